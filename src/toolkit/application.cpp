@@ -1,0 +1,297 @@
+#include "toolkit/application.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "toolkit/control.h"
+#include "toolkit/error.h"
+#include "toolkit/screen.h"
+#include "toolkit/timer.h"
+
+namespace tk {
+
+namespace {
+Application* g_instance = nullptr;
+}
+
+Application::Application(Backend& backend) : backend_(backend) {
+  assert(g_instance == nullptr);
+  g_instance = this;
+}
+
+Application::~Application() { g_instance = nullptr; }
+
+Application& Application::Instance() {
+  assert(g_instance != nullptr);
+  return *g_instance;
+}
+
+bool Application::Exists() { return g_instance != nullptr; }
+
+// ---------------------------------------------------------------- screens
+
+void Application::AddScreen(Screen* s) { screens_.push_back(s); }
+
+void Application::RemoveScreen(Screen* s) {
+  std::erase(screens_, s);
+  std::erase(activationHistory_, s);
+  if (active_ == s) active_ = nullptr;
+  if (pressedScreen_ == s) pressedScreen_ = nullptr, pressed_ = nullptr;
+}
+
+Screen* Application::FindScreen(const std::string& name) const {
+  for (Screen* s : screens_)
+    if (s->Name() == name) return s;
+  return nullptr;
+}
+
+void Application::ScreenShown(Screen& s) { Activate(s); }
+
+void Application::ScreenHidden(Screen& s) {
+  if (active_ == &s) active_ = nullptr;  // re-activation waits for the end of the handler
+  if (pressedScreen_ == &s) pressedScreen_ = nullptr, pressed_ = nullptr;
+}
+
+void Application::Activate(Screen& s) {
+  if (active_ == &s || !s.Visible()) return;
+  active_ = &s;
+  std::erase(activationHistory_, &s);
+  activationHistory_.push_back(&s);
+  Trace("activate " + s.Name());
+  if (s.FocusedControl() == nullptr) s.FocusFirst();
+  if (s.OnActivate) Dispatch(s.OnActivate);
+}
+
+// ---------------------------------------------------------------- timers
+
+void Application::Schedule(Timer& t) {
+  schedule_.emplace(t.DueAt(), t.ArmSequence(), &t);
+}
+
+void Application::Unschedule(Timer& t) {
+  schedule_.erase({t.DueAt(), t.ArmSequence(), &t});
+}
+
+bool Application::NextDue(std::int64_t& due) const {
+  if (schedule_.empty()) return false;
+  due = std::get<0>(*schedule_.begin());
+  return true;
+}
+
+void Application::FireNext() {
+  auto [due, seq, timer] = *schedule_.begin();
+  const std::int64_t fired = now_;
+  timer->Rearm(fired);
+  if (OnTick) OnTick(*timer, due, fired);
+  RunEvent([timer = timer] {
+    if (timer->OnTimer) timer->OnTimer();
+  });
+}
+
+void Application::RunTimersUntil(std::int64_t until) {
+  std::int64_t due = 0;
+  while (!quit_ && NextDue(due) && due <= until) {
+    now_ = std::max(now_, due);
+    FireNext();
+  }
+  if (!quit_) now_ = std::max(now_, until);
+}
+
+void Application::RunDueTimers(const std::function<std::int64_t()>& realClock) {
+  std::int64_t due = 0;
+  now_ = realClock();
+  // A timer late by more than its interval fires once, not once per missed
+  // period: Rearm() counts the next period from the late tick.
+  while (!quit_ && NextDue(due) && due <= now_) {
+    FireNext();
+    now_ = realClock();
+  }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Application::Dispatch(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const Error& e) {
+    ShowError(e.what());
+  }
+}
+
+template <typename F>
+void Application::RunEvent(F&& fn) {
+  ++eventDepth_;
+  Dispatch(fn);
+  --eventDepth_;
+  if (eventDepth_ == 0) AfterEvent();
+}
+
+void Application::AfterEvent() {
+  if (quit_ || active_ != nullptr) return;
+  // The handler hid the active screen and showed no other: the most recently
+  // active visible screen takes over.
+  for (auto it = activationHistory_.rbegin(); it != activationHistory_.rend(); ++it) {
+    if ((*it)->Visible()) {
+      Screen* next = *it;
+      RunEvent([this, next] { Activate(*next); });
+      return;
+    }
+  }
+}
+
+void Application::ShowNotice(const std::string& text, std::function<void()> then) {
+  MessageBox box;
+  box.kind = MessageBox::Kind::Notice;
+  box.title = title_;
+  box.text = text;
+  box.then = std::move(then);
+  box.Layout(backend_, desktop, static_cast<int>(boxes_.size()));
+  boxes_.push_back(std::move(box));
+  Trace("notice \"" + text + "\"");
+  if (OnBoxesChanged) OnBoxesChanged();
+}
+
+void Application::ShowError(const std::string& message) {
+  MessageBox box;
+  box.kind = MessageBox::Kind::Error;
+  box.title = title_;
+  box.text = message + ".";
+  box.Layout(backend_, desktop, static_cast<int>(boxes_.size()));
+  Trace("error \"" + box.text + "\"");
+  boxes_.push_back(std::move(box));
+  if (OnBoxesChanged) OnBoxesChanged();
+}
+
+void Application::PressOk() {
+  if (boxes_.empty()) return;
+  std::function<void()> then = std::move(boxes_.back().then);
+  boxes_.pop_back();
+  Trace("ok");
+  if (OnBoxesChanged) OnBoxesChanged();
+  if (then) RunEvent(then);
+}
+
+// ---------------------------------------------------------------- quitting
+
+void Application::QuitGame(int code) {
+  if (quit_) return;  // a second request ends the program once
+  quit_ = true;
+  exitCode_ = code;
+}
+
+// ---------------------------------------------------------------- input
+
+Control* Application::ControlAt(Screen& s, Point p) { return s.HitTest(p); }
+
+void Application::PressMouse(Screen& s, Point p, int clicks, bool shift) {
+  if (!boxes_.empty() || !s.Visible()) return;  // a box takes all input
+  RunEvent([&] {
+    if (active_ != &s) Activate(s);
+    Control* c = s.HitTest(p);
+    if (clicks >= 2) {
+      pressed_ = nullptr;
+      pressedScreen_ = nullptr;
+      if (c != nullptr && c->OnDblClick) c->OnDblClick();
+      return;
+    }
+    pressed_ = c;
+    pressedScreen_ = &s;
+    if (c != nullptr) {
+      if (c->CanFocus()) s.SetFocus(c);
+      const Rect r = c->ScreenBounds();
+      c->MouseDown({p.x - r.left, p.y - r.top}, shift);
+    }
+  });
+}
+
+void Application::DragMouse(Screen& s, Point p) {
+  if (pressedScreen_ != &s || pressed_ == nullptr) return;
+  const Rect r = pressed_->ScreenBounds();
+  pressed_->MouseDrag({p.x - r.left, p.y - r.top});
+}
+
+void Application::ReleaseMouse(Screen& s, Point p) {
+  if (!boxes_.empty()) return;
+  Control* pressed = pressedScreen_ == &s ? pressed_ : nullptr;
+  pressed_ = nullptr;
+  pressedScreen_ = nullptr;
+  if (pressed == nullptr || !s.Visible()) return;
+  // The click is delivered on release over the control that was pressed.
+  if (s.HitTest(p) != pressed) return;
+  RunEvent([&] {
+    if (pressed->OnClick) pressed->OnClick();
+  });
+}
+
+void Application::MoveMouse(Screen& s, Point p) {
+  if (!boxes_.empty()) return;
+  for (Control* c : s.AllControls()) {
+    const Rect r = c->ScreenBounds();
+    c->MouseMove({p.x - r.left, p.y - r.top});
+  }
+}
+
+void Application::TypeChar(char32_t c) {
+  if (!boxes_.empty()) return;
+  Screen* s = active_;
+  if (s == nullptr) return;
+  RunEvent([&] {
+    Control* f = s->FocusedControl();
+    if (f != nullptr && f->Showing()) {
+      if (f->OnKeyPress) f->OnKeyPress(c);
+      f->TypeChar(c);
+    } else if (s->OnKeyPress) {
+      s->OnKeyPress(c);
+    }
+  });
+}
+
+void Application::PressKey(Key k, bool shift, bool ctrl) {
+  if (!boxes_.empty()) {
+    if (k == Key::Enter || k == Key::Space || k == Key::Escape) PressOk();
+    return;
+  }
+  Screen* s = active_;
+  if (s == nullptr) return;
+  RunEvent([&] {
+    if (k == Key::Tab && !ctrl) {
+      s->FocusNext();
+      return;
+    }
+    Control* f = s->FocusedControl();
+    if (f != nullptr && f->Showing()) f->KeyDown(k, shift, ctrl);
+  });
+}
+
+void Application::CloseWindow(Screen& s) {
+  if (!boxes_.empty()) return;
+  if (&s == MainWindow()) {
+    QuitGame(0);
+    return;
+  }
+  RunEvent([&] { s.Hide(); });
+}
+
+void Application::BringToFront(Screen& s) {
+  if (!boxes_.empty() || !s.Visible() || active_ == &s) return;
+  RunEvent([&] { Activate(s); });
+}
+
+// ---------------------------------------------------------------- trace, globals
+
+void Application::Trace(const std::string& what) {
+  if (trace_) trace_(std::to_string(now_) + " " + what);
+}
+
+void Application::RegisterVariable(const std::string& name, std::function<std::string()> read) {
+  variables_[name] = std::move(read);
+}
+
+bool Application::ReadVariable(const std::string& name, std::string& value) const {
+  auto it = variables_.find(name);
+  if (it == variables_.end()) return false;
+  value = it->second();
+  return true;
+}
+
+}  // namespace tk

@@ -1,0 +1,139 @@
+// The application object: screens, the clock and its timers, the active
+// screen, the boxes, the quit request, and the one dispatch wrapper through
+// which every handler runs.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "toolkit/backend.h"
+#include "toolkit/keys.h"
+#include "toolkit/message_box.h"
+
+namespace tk {
+
+class Screen;
+class Timer;
+class Control;
+
+class Application {
+ public:
+  explicit Application(Backend& backend);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The one application of the process.
+  static Application& Instance();
+  static bool Exists();
+
+  Backend& GetBackend() { return backend_; }
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string t) { title_ = std::move(t); }
+
+  // --- screens
+  void AddScreen(Screen* s);
+  void RemoveScreen(Screen* s);
+  const std::vector<Screen*>& Screens() const { return screens_; }
+  Screen* MainWindow() const { return screens_.empty() ? nullptr : screens_.front(); }
+  Screen* ActiveScreen() const { return active_; }
+  Screen* FindScreen(const std::string& name) const;
+  void ScreenShown(Screen& s);
+  void ScreenHidden(Screen& s);
+  void Activate(Screen& s);
+
+  // --- clock and timers
+  std::int64_t Now() const { return now_; }
+  void SetNow(std::int64_t t) { now_ = t; }
+  void Schedule(Timer& t);
+  void Unschedule(Timer& t);
+  // Due time of the next timer, if any is enabled.
+  bool NextDue(std::int64_t& due) const;
+  // Fires every timer due at or before `until`, one at a time, in order of
+  // due time then arming; the clock stands at each due time (virtual) or is
+  // read from `realClock` (real time). Stops early on a quit request.
+  void RunTimersUntil(std::int64_t until);
+  void RunDueTimers(const std::function<std::int64_t()>& realClock);
+  // Observes every tick: due time and the time it fired (benchmarks).
+  std::function<void(const Timer&, std::int64_t due, std::int64_t fired)> OnTick;
+
+  // --- handlers
+  // Runs fn; a toolkit error ends it and opens the error box.
+  void Dispatch(const std::function<void()>& fn);
+  void ShowNotice(const std::string& text, std::function<void()> then = {});
+  void ShowError(const std::string& message);
+  const std::vector<MessageBox>& Boxes() const { return boxes_; }
+  bool BoxOpen() const { return !boxes_.empty(); }
+  // Presses OK on the topmost box: closes it and runs the rest of its handler.
+  void PressOk();
+
+  // --- quitting
+  void QuitGame(int code = 0);
+  bool QuitRequested() const { return quit_; }
+  int ExitCode() const { return exitCode_; }
+
+  // --- input from a driver (client coordinates of the screen)
+  void PressMouse(Screen& s, Point p, int clicks, bool shift = false);
+  void DragMouse(Screen& s, Point p);
+  void ReleaseMouse(Screen& s, Point p);
+  void MoveMouse(Screen& s, Point p);
+  void TypeChar(char32_t c);
+  void PressKey(Key k, bool shift = false, bool ctrl = false);
+  void CloseWindow(Screen& s);
+  void BringToFront(Screen& s);
+  // Which control a click at p would reach (null: the screen itself).
+  Control* ControlAt(Screen& s, Point p);
+
+  // --- clipboard (kept here when the backend has none)
+  std::string clipboard;
+
+  // --- trace of visible effects (off unless a driver sets a sink)
+  void SetTraceSink(std::function<void(const std::string&)> sink) { trace_ = std::move(sink); }
+  bool Tracing() const { return static_cast<bool>(trace_); }
+  void Trace(const std::string& what);
+
+  // --- game globals by name, for the replay driver's print
+  void RegisterVariable(const std::string& name, std::function<std::string()> read);
+  bool ReadVariable(const std::string& name, std::string& value) const;
+
+  Size desktop{1024, 768};
+  // Notified when the screen set or their state changes (windows to update).
+  std::function<void()> OnBoxesChanged;
+
+ private:
+  template <typename F>
+  void RunEvent(F&& fn);
+  void AfterEvent();
+  void FireNext();
+
+  Backend& backend_;
+  std::string title_;
+  std::vector<Screen*> screens_;
+  Screen* active_ = nullptr;
+  std::vector<Screen*> activationHistory_;
+  std::int64_t now_ = 0;
+  std::uint64_t armCounter_ = 0;
+  std::set<std::tuple<std::int64_t, std::uint64_t, Timer*>> schedule_;
+  std::vector<MessageBox> boxes_;
+  bool quit_ = false;
+  int exitCode_ = 0;
+  int eventDepth_ = 0;
+  Control* pressed_ = nullptr;
+  Screen* pressedScreen_ = nullptr;
+  std::function<void(const std::string&)> trace_;
+  std::map<std::string, std::function<std::string()>> variables_;
+
+  friend class Timer;
+  std::uint64_t NextArmSequence() { return ++armCounter_; }
+};
+
+// Shorthand for the game code.
+inline Application& App() { return Application::Instance(); }
+
+}  // namespace tk
