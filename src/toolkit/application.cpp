@@ -45,6 +45,16 @@ Screen* Application::FindScreen(const std::string& name) const {
   return nullptr;
 }
 
+std::vector<Screen*> Application::StackingOrder() const {
+  std::vector<Screen*> order;
+  for (Screen* s : screens_)
+    if (s->Visible() && std::find(activationHistory_.begin(), activationHistory_.end(), s) == activationHistory_.end())
+      order.push_back(s);
+  for (Screen* s : activationHistory_)
+    if (s->Visible()) order.push_back(s);
+  return order;
+}
+
 void Application::ScreenShown(Screen& s) { Activate(s); }
 
 void Application::ScreenHidden(Screen& s) {

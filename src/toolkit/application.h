@@ -44,6 +44,8 @@ class Application {
   Screen* MainWindow() const { return screens_.empty() ? nullptr : screens_.front(); }
   Screen* ActiveScreen() const { return active_; }
   Screen* FindScreen(const std::string& name) const;
+  // Visible screens, bottom first: the most recently active on top.
+  std::vector<Screen*> StackingOrder() const;
   void ScreenShown(Screen& s);
   void ScreenHidden(Screen& s);
   void Activate(Screen& s);

@@ -1,0 +1,34 @@
+// The fonts of the layouts, located with fontconfig and opened with SDL_ttf.
+// "MS Sans Serif", "Verdana" and "MS Serif" map to installed equivalents.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "toolkit/geometry.h"
+
+namespace platform {
+
+class FontLibrary {
+ public:
+  FontLibrary() = default;
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // The open font for a layout font; never null (throws when no font at all).
+  TTF_Font* Get(const tk::Font& font);
+  // The installed family that stands in for a layout family.
+  static std::string SubstituteFamily(const std::string& layoutFamily);
+
+ private:
+  std::string LocateFile(const std::string& family, bool bold);
+
+  std::map<std::tuple<std::string, bool, int>, TTF_Font*> open_;
+  std::map<std::pair<std::string, bool>, std::string> files_;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <sys/stat.h>
+
+#include "platform/sdl_picture.h"
+#include "platform/sound_clips.h"
+#include "toolkit/error.h"
+
+namespace platform {
+
+namespace {
+// Larger pictures than any screen could show are refused before decoding.
+constexpr int kMaxPictureSide = 8192;
+
+std::shared_ptr<tk::Picture> Decode(SDL_RWops* rw) {
+  SDL_Surface* raw = SDL_LoadBMP_RW(rw, 1);
+  if (raw == nullptr) throw tk::Error("Bitmap image is not valid");
+  if (raw->w <= 0 || raw->h <= 0 || raw->w > kMaxPictureSide || raw->h > kMaxPictureSide) {
+    SDL_FreeSurface(raw);
+    throw tk::Error("Bitmap image is not valid");
+  }
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, kPixelFormat, 0);
+  SDL_FreeSurface(raw);
+  if (s == nullptr) throw tk::Error("Bitmap image is not valid");
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);  // pictures are drawn opaque
+  return std::make_shared<SurfacePicture>(s);
+}
+}  // namespace
+
+SdlBackend::SdlBackend(bool audio) : audio_(audio) {}
+
+std::shared_ptr<tk::Picture> SdlBackend::LoadPicture(const std::string& path, const std::string& pathAsNamed) {
+  struct stat st {};
+  SDL_RWops* rw = nullptr;
+  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (rw == nullptr) throw tk::Error("Cannot open file " + pathAsNamed);
+  return Decode(rw);
+}
+
+std::shared_ptr<tk::Picture> SdlBackend::PictureFromMemory(const unsigned char* data, std::size_t size) {
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (rw == nullptr) throw tk::Error("Bitmap image is not valid");
+  return Decode(rw);
+}
+
+std::unique_ptr<tk::SoundClip> SdlBackend::OpenSound(const std::string& path, std::string& error) {
+  return audio_ ? OpenMixerClip(path, error) : OpenSilentClip(path, error);
+}
+
+tk::Size SdlBackend::MeasureText(std::string_view utf8, const tk::Font& font) {
+  if (utf8.empty()) return {0, LineHeight(font)};
+  int w = 0, h = 0;
+  const std::string text(utf8);
+  TTF_SizeUTF8(fonts_.Get(font), text.c_str(), &w, &h);
+  return {w, h};
+}
+
+int SdlBackend::LineHeight(const tk::Font& font) { return TTF_FontHeight(fonts_.Get(font)); }
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The toolkit's backend on SDL2: BMP pictures, fonts, sound clips.
+#pragma once
+
+#include <memory>
+
+#include "platform/font_library.h"
+#include "platform/surface_canvas.h"
+#include "toolkit/backend.h"
+
+namespace platform {
+
+class SdlBackend : public tk::Backend {
+ public:
+  explicit SdlBackend(bool audio);
+
+  std::shared_ptr<tk::Picture> LoadPicture(const std::string& path, const std::string& pathAsNamed) override;
+  std::shared_ptr<tk::Picture> PictureFromMemory(const unsigned char* data, std::size_t size) override;
+  std::unique_ptr<tk::SoundClip> OpenSound(const std::string& path, std::string& error) override;
+  tk::Size MeasureText(std::string_view utf8, const tk::Font& font) override;
+  int LineHeight(const tk::Font& font) override;
+
+  FontLibrary& Fonts() { return fonts_; }
+  TextCache& Text() { return text_; }
+
+ private:
+  bool audio_;
+  FontLibrary fonts_;
+  TextCache text_{fonts_};
+};
+
+}  // namespace platform

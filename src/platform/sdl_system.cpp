@@ -1,0 +1,37 @@
+#include "platform/sdl_system.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
+  const Uint32 flags = mode == Mode::Windows ? SDL_INIT_VIDEO | SDL_INIT_TIMER : SDL_INIT_TIMER;
+  if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+  IMG_Init(IMG_INIT_PNG);
+  if (mode == Mode::Windows) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+      Mix_AllocateChannels(16);
+      audio_ = true;
+    } else {
+      // Players without sound must still be able to play.
+      std::fprintf(stderr, "tarnu: no audio device (%s); the game runs silent\n", SDL_GetError());
+    }
+  }
+}
+
+SdlSystem::~SdlSystem() {
+  if (audio_) Mix_CloseAudio();
+  IMG_Quit();
+  TTF_Quit();
+  SDL_Quit();
+}
+
+}  // namespace platform
