@@ -13,3 +13,14 @@ class Error : public std::runtime_error {
 };
 
 }  // namespace tk
+
+namespace tk {
+
+// A failure while the screens are being created (a sound file that cannot
+// be opened): the program shows "Application Error" and ends with code 1.
+class StartupError : public std::runtime_error {
+ public:
+  explicit StartupError(const std::string& message) : std::runtime_error(message) {}
+};
+
+}  // namespace tk

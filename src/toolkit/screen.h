@@ -38,6 +38,8 @@ class Screen : public Container {
   const Font& DefaultFont() const { return layout_.font; }
   // Desktop position of the client area and its size.
   Rect Bounds() const { return bounds_; }
+  // The position and size the layout gives (the whole window for outer-sized ones).
+  Rect LayoutBounds() const { return layout_.bounds; }
   // Whole window, frame included (equal to Bounds() for borderless screens).
   Rect OuterBounds() const;
 

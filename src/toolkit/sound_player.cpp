@@ -10,6 +10,12 @@ namespace tk {
 SoundPlayer::SoundPlayer(Screen& owner, std::string name, std::string fileName)
     : owner_(owner), name_(std::move(name)), fileName_(std::move(fileName)) {
   owner_.AddPlayer(this);
+  // Opened with its screen; a file that cannot be opened stops the start.
+  std::string error;
+  if (!Open(error)) {
+    owner_.RemovePlayer(this);
+    throw StartupError(error);
+  }
 }
 
 SoundPlayer::~SoundPlayer() { owner_.RemovePlayer(this); }

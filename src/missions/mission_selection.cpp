@@ -1,0 +1,7 @@
+#include "missions/mission_selection.h"
+
+namespace tarnu {
+
+Tmision::Tmision() : tk::Screen("mision", layout::FullScreen("mision")) {}
+
+}  // namespace tarnu

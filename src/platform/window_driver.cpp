@@ -1,0 +1,312 @@
+#include "platform/window_driver.h"
+
+#include <algorithm>
+
+#include "platform/desktop_shot.h"
+#include "platform/surface_canvas.h"
+#include "toolkit/keys.h"
+#include "toolkit/text_layout.h"
+
+namespace platform {
+
+namespace {
+
+Uint32 FlagsFor(tk::BorderKind kind) {
+  switch (kind) {
+    case tk::BorderKind::None: return SDL_WINDOW_BORDERLESS;
+    case tk::BorderKind::Dialog: return 0;
+    case tk::BorderKind::Sizeable: return SDL_WINDOW_RESIZABLE;
+  }
+  return 0;
+}
+
+bool ToKey(SDL_Keycode k, tk::Key& out) {
+  switch (k) {
+    case SDLK_TAB: out = tk::Key::Tab; return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: out = tk::Key::Enter; return true;
+    case SDLK_ESCAPE: out = tk::Key::Escape; return true;
+    case SDLK_SPACE: out = tk::Key::Space; return true;
+    case SDLK_BACKSPACE: out = tk::Key::Backspace; return true;
+    case SDLK_DELETE: out = tk::Key::Delete; return true;
+    case SDLK_LEFT: out = tk::Key::Left; return true;
+    case SDLK_RIGHT: out = tk::Key::Right; return true;
+    case SDLK_UP: out = tk::Key::Up; return true;
+    case SDLK_DOWN: out = tk::Key::Down; return true;
+    case SDLK_HOME: out = tk::Key::Home; return true;
+    case SDLK_END: out = tk::Key::End; return true;
+    case SDLK_a: out = tk::Key::A; return true;
+    case SDLK_c: out = tk::Key::C; return true;
+    case SDLK_v: out = tk::Key::V; return true;
+    case SDLK_x: out = tk::Key::X; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+WindowDriver::WindowDriver(tk::Application& app, SdlBackend& backend)
+    : app_(app), backend_(backend), start_(SDL_GetTicks64()) {
+  SDL_Rect desktop{0, 0, 1024, 768};
+  if (SDL_GetDisplayBounds(0, &desktop) == 0) app_.desktop = {desktop.w, desktop.h};
+  SDL_DisplayMode mode{};
+  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) frameMs_ = std::max(1, 1000 / mode.refresh_rate);
+  app_.OnBoxesChanged = [this] { boxesChanged_ = true; };
+  SDL_StartTextInput();
+}
+
+WindowDriver::~WindowDriver() {
+  app_.OnBoxesChanged = nullptr;
+  for (SDL_Window* w : boxWindows_) SDL_DestroyWindow(w);
+  for (auto& [s, w] : windows_) SDL_DestroyWindow(w);
+  if (icon_) SDL_FreeSurface(icon_);
+}
+
+void WindowDriver::SetIcon(const unsigned char* bmp, std::size_t size) {
+  if (icon_) SDL_FreeSurface(icon_);
+  icon_ = SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp, static_cast<int>(size)), 1);
+  for (auto& [s, w] : windows_) SDL_SetWindowIcon(w, icon_);
+}
+
+std::int64_t WindowDriver::Clock() const { return static_cast<std::int64_t>(SDL_GetTicks64() - start_); }
+
+SDL_Window* WindowDriver::WindowOf(const tk::Screen& s) const {
+  auto it = windows_.find(&s);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+tk::Screen* WindowDriver::ScreenOf(Uint32 id) const {
+  for (auto& [s, w] : windows_)
+    if (SDL_GetWindowID(w) == id) return const_cast<tk::Screen*>(s);
+  return nullptr;
+}
+
+int WindowDriver::BoxOf(Uint32 id) const {
+  for (std::size_t i = 0; i < boxWindows_.size(); ++i)
+    if (SDL_GetWindowID(boxWindows_[i]) == id) return static_cast<int>(i);
+  return -1;
+}
+
+void WindowDriver::SyncWindows() {
+  for (tk::Screen* s : app_.Screens()) {
+    SDL_Window* w = WindowOf(*s);
+    if (s->Visible() && w == nullptr) {
+      const tk::Rect b = s->Bounds();
+      // The program is listed under the application's title; framed windows show their caption.
+      const std::string title = s->Border() == tk::BorderKind::None ? app_.Title() : s->Caption();
+      w = SDL_CreateWindow(title.c_str(), b.left, b.top, b.width, b.height, FlagsFor(s->Border()) | SDL_WINDOW_HIDDEN);
+      if (w == nullptr) continue;
+      if (icon_) SDL_SetWindowIcon(w, icon_);
+      windows_[s] = w;
+    }
+    if (w == nullptr) continue;
+    const bool shown = (SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN) != 0;
+    if (s->Visible() && !shown) {
+      SDL_ShowWindow(w);
+      s->Invalidate();
+    } else if (!s->Visible() && shown) {
+      SDL_HideWindow(w);
+    }
+  }
+  tk::Screen* active = app_.ActiveScreen();
+  if (active != raised_) {
+    raised_ = active;
+    if (SDL_Window* w = active ? WindowOf(*active) : nullptr) SDL_RaiseWindow(w);
+  }
+  if (boxesChanged_) {
+    boxesChanged_ = false;
+    const auto& boxes = app_.Boxes();
+    while (boxWindows_.size() > boxes.size()) {
+      SDL_DestroyWindow(boxWindows_.back());
+      boxWindows_.pop_back();
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const tk::MessageBox& box = boxes[i];
+      if (i >= boxWindows_.size()) {
+        const std::string title = box.kind == tk::MessageBox::Kind::StartupFailure ? "Application Error" : box.title;
+        SDL_Window* w = SDL_CreateWindow(title.c_str(), box.bounds.left, box.bounds.top, box.bounds.width,
+                                         box.bounds.height, SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
+        if (w == nullptr) break;
+        if (icon_) SDL_SetWindowIcon(w, icon_);
+        boxWindows_.push_back(w);
+      }
+      SDL_Surface* surface = SDL_GetWindowSurface(boxWindows_[i]);
+      if (surface) {
+        RenderBox(box, surface, backend_);
+        SDL_UpdateWindowSurface(boxWindows_[i]);
+      }
+    }
+    if (!boxWindows_.empty()) SDL_RaiseWindow(boxWindows_.back());
+  }
+}
+
+void WindowDriver::Present(bool force) {
+  const std::int64_t now = Clock();
+  if (!force && now - lastPresent_ < frameMs_) return;
+  bool any = false;
+  for (auto& [s, w] : windows_) {
+    tk::Screen* screen = const_cast<tk::Screen*>(s);
+    if (!screen->Visible() || !screen->Dirty()) continue;
+    SDL_Surface* surface = SDL_GetWindowSurface(w);
+    if (surface == nullptr) continue;
+    RenderScreen(*screen, surface, backend_);
+    SDL_UpdateWindowSurface(w);
+    screen->ClearDirty();
+    any = true;
+  }
+  if (any) lastPresent_ = now;
+}
+
+void WindowDriver::Refresh() {
+  SyncWindows();
+  Present(false);
+}
+
+void WindowDriver::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_WINDOWEVENT: {
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        if (BoxOf(e.window.windowID) >= 0) {
+          if (BoxOf(e.window.windowID) == static_cast<int>(boxWindows_.size()) - 1) app_.PressOk();
+        } else if (tk::Screen* s = ScreenOf(e.window.windowID)) {
+          app_.CloseWindow(*s);
+        }
+      } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (tk::Screen* s = ScreenOf(e.window.windowID)) s->Invalidate();
+        if (BoxOf(e.window.windowID) >= 0) boxesChanged_ = true;
+      }
+      break;
+    }
+    case SDL_QUIT:
+      if (app_.MainWindow() && app_.MainWindow()->Visible()) break;  // only the main window's close ends the game
+      app_.QuitGame(0);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      const tk::Point p{e.button.x, e.button.y};
+      const int box = BoxOf(e.button.windowID);
+      if (box >= 0) {
+        // Only the topmost box takes input.
+        const bool top = box == static_cast<int>(boxWindows_.size()) - 1;
+        const bool onOk = top && app_.Boxes()[static_cast<std::size_t>(box)].OkButton().Contains(p);
+        if (e.type == SDL_MOUSEBUTTONDOWN) okPressed_ = onOk;
+        else if (okPressed_ && onOk) okPressed_ = false, app_.PressOk();
+        break;
+      }
+      tk::Screen* s = ScreenOf(e.button.windowID);
+      if (s == nullptr) break;
+      const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        app_.PressMouse(*s, p, e.button.clicks, shift);
+      else
+        app_.ReleaseMouse(*s, p);
+      break;
+    }
+    case SDL_MOUSEMOTION: {
+      tk::Screen* s = ScreenOf(e.motion.windowID);
+      if (s == nullptr) break;
+      if (e.motion.state & SDL_BUTTON_LMASK)
+        app_.DragMouse(*s, {e.motion.x, e.motion.y});
+      else
+        app_.MoveMouse(*s, {e.motion.x, e.motion.y});
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      for (char32_t c : tk::ToUtf32(e.text.text)) {
+        if (c == U' ' && swallowSpace_) {
+          swallowSpace_ = false;
+          continue;
+        }
+        app_.TypeChar(c);
+      }
+      break;
+    }
+    case SDL_KEYDOWN: {
+      tk::Key k;
+      const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+      const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+      const bool letter = e.key.keysym.sym == SDLK_a || e.key.keysym.sym == SDLK_c || e.key.keysym.sym == SDLK_v ||
+                          e.key.keysym.sym == SDLK_x;
+      if (!ToKey(e.key.keysym.sym, k) || (letter && !ctrl)) break;
+      if (k == tk::Key::Space) {
+        // A blank is also typed as text; with a box open it presses OK instead.
+        if (app_.BoxOpen()) swallowSpace_ = true, app_.PressKey(k);
+        break;
+      }
+      if (ctrl && k == tk::Key::V) {
+        if (char* text = SDL_GetClipboardText()) {
+          app_.clipboard = text;
+          SDL_free(text);
+        }
+      }
+      app_.PressKey(k, shift, ctrl);
+      if (ctrl && (k == tk::Key::C || k == tk::Key::X)) SDL_SetClipboardText(app_.clipboard.c_str());
+      break;
+    }
+    default: break;
+  }
+}
+
+void WindowDriver::Step(std::int64_t until) {
+  SyncWindows();
+  Present(false);
+  std::int64_t now = Clock();
+  std::int64_t wake = until;
+  std::int64_t due = 0;
+  if (app_.NextDue(due)) wake = std::min(wake, due);
+  bool dirty = false;
+  for (tk::Screen* s : app_.Screens()) dirty = dirty || (s->Visible() && s->Dirty());
+  if (dirty) wake = std::min(wake, lastPresent_ + frameMs_);
+  SDL_Event e;
+  const int timeout = static_cast<int>(std::clamp<std::int64_t>(wake - now, 0, 1000));
+  if (SDL_WaitEventTimeout(&e, timeout)) {
+    Handle(e);
+    while (!app_.QuitRequested() && SDL_PollEvent(&e)) Handle(e);
+  }
+  if (!app_.QuitRequested()) app_.RunDueTimers([this] { return Clock(); });
+}
+
+void WindowDriver::RunUntil(std::int64_t until) {
+  while (!app_.QuitRequested() && Clock() < until) Step(until);
+  SyncWindows();
+  Present(true);
+}
+
+int WindowDriver::Run() {
+  constexpr std::int64_t kForever = std::int64_t{1} << 60;
+  while (!app_.QuitRequested()) Step(kForever);
+  return app_.ExitCode();
+}
+
+void WindowDriver::ShowStartupFailure(const std::string& message) {
+  // The screens could not be created: a box of our own, then the program ends.
+  SdlBackend backend(false);
+  tk::MessageBox box;
+  box.kind = tk::MessageBox::Kind::StartupFailure;
+  box.title = "Application Error";
+  box.text = message;
+  box.Layout(backend, {1024, 768}, 0);
+  SDL_Window* w = SDL_CreateWindow("Application Error", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   box.bounds.width, box.bounds.height, 0);
+  if (w == nullptr) return;
+  bool done = false;
+  bool pressed = false;
+  while (!done) {
+    if (SDL_Surface* s = SDL_GetWindowSurface(w)) {
+      RenderBox(box, s, backend);
+      SDL_UpdateWindowSurface(w);
+    }
+    SDL_Event e;
+    if (!SDL_WaitEvent(&e)) break;
+    if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) done = true;
+    if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_SPACE ||
+                                  e.key.keysym.sym == SDLK_ESCAPE))
+      done = true;
+    if (e.type == SDL_MOUSEBUTTONDOWN) pressed = box.OkButton().Contains({e.button.x, e.button.y});
+    if (e.type == SDL_MOUSEBUTTONUP && pressed && box.OkButton().Contains({e.button.x, e.button.y})) done = true;
+  }
+  SDL_DestroyWindow(w);
+}
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+// The real game loop: every visible screen and box is an SDL window; mouse
+// and typed characters become toolkit input; the loop sleeps until the next
+// timer or input and presents at most once per display refresh.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/sdl_backend.h"
+#include "toolkit/application.h"
+#include "toolkit/screen.h"
+
+namespace platform {
+
+class WindowDriver {
+ public:
+  WindowDriver(tk::Application& app, SdlBackend& backend);
+  ~WindowDriver();
+  WindowDriver(const WindowDriver&) = delete;
+  WindowDriver& operator=(const WindowDriver&) = delete;
+
+  // The picture every window shows as its icon (a BMP file in memory).
+  void SetIcon(const unsigned char* bmp, std::size_t size);
+  // Milliseconds since the driver started: the application clock.
+  std::int64_t Clock() const;
+  // Runs until the quit request is taken; returns the exit code.
+  int Run();
+  // Runs the loop until the clock reaches `until` or the game quits.
+  void RunUntil(std::int64_t until);
+  // Brings the windows in line with the screens and boxes, and presents.
+  void Refresh();
+  SDL_Window* WindowOf(const tk::Screen& s) const;
+
+  // A box of its own before any screen exists; returns when OK is pressed.
+  static void ShowStartupFailure(const std::string& message);
+
+ private:
+  void Step(std::int64_t until);
+  void Handle(const SDL_Event& e);
+  void SyncWindows();
+  void Present(bool force);
+  tk::Screen* ScreenOf(Uint32 windowId) const;
+  int BoxOf(Uint32 windowId) const;
+
+  tk::Application& app_;
+  SdlBackend& backend_;
+  std::uint64_t start_;
+  SDL_Surface* icon_ = nullptr;
+  std::map<const tk::Screen*, SDL_Window*> windows_;
+  std::vector<SDL_Window*> boxWindows_;
+  bool boxesChanged_ = true;
+  const tk::Screen* raised_ = nullptr;
+  bool swallowSpace_ = false;
+  bool okPressed_ = false;
+  std::int64_t lastPresent_ = -1000;
+  int frameMs_ = 16;
+};
+
+}  // namespace platform

@@ -1,0 +1,181 @@
+#include "replay_runner.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "platform/desktop_shot.h"
+#include "platform/sdl_backend.h"
+#include "platform/sdl_system.h"
+#include "shell/game.h"
+#include "toolkit/application.h"
+#include "toolkit/control.h"
+#include "toolkit/error.h"
+#include "toolkit/quote.h"
+#include "toolkit/screen.h"
+#include "toolkit/sound_player.h"
+#include "toolkit/timer.h"
+
+namespace replay {
+
+namespace {
+
+struct UnknownName {
+  std::string message;
+};
+
+class Runner {
+ public:
+  Runner(std::ostream& out) : out_(out) {}
+
+  // Executes one command; returns false once the game has ended.
+  bool Execute(const Command& c);
+  void Line(const std::string& text) { out_ << app().Now() << ' ' << text << '\n'; }
+  tk::Application& app() { return tk::App(); }
+
+ private:
+  tk::Screen& ScreenNamed(const std::string& name);
+  std::pair<tk::Screen*, tk::Control*> ControlNamed(const std::string& dotted);
+  void Mouse(const std::string& target, bool twice);
+  void Print(const std::string& what);
+
+  std::ostream& out_;
+};
+
+tk::Screen& Runner::ScreenNamed(const std::string& name) {
+  tk::Screen* s = app().FindScreen(name);
+  if (s == nullptr) throw UnknownName{"unknown screen \"" + name + "\""};
+  return *s;
+}
+
+std::pair<tk::Screen*, tk::Control*> Runner::ControlNamed(const std::string& dotted) {
+  const std::size_t dot = dotted.find('.');
+  tk::Screen& s = ScreenNamed(dotted.substr(0, dot));
+  tk::Control* c = s.FindControl(dotted.substr(dot + 1));
+  if (c == nullptr) throw UnknownName{"unknown control \"" + dotted + "\""};
+  return {&s, c};
+}
+
+void Runner::Mouse(const std::string& target, bool twice) {
+  auto [s, c] = ControlNamed(target);
+  const tk::Rect r = c->ScreenBounds();
+  const tk::Point p{r.left + r.width / 2, r.top + r.height / 2};
+  if (app().BoxOpen()) {
+    Line("note a box is open: it takes nothing but its own input");
+  } else if (!s->Visible()) {
+    Line("note " + s->Name() + " is hidden");
+  } else {
+    tk::Control* hit = app().ControlAt(*s, p);
+    if (hit != c) Line("note the mouse reaches " + s->Name() + (hit ? "." + hit->Name() : "") + ", not " + target);
+  }
+  app().PressMouse(*s, p, 1);
+  app().ReleaseMouse(*s, p);
+  if (twice && !app().QuitRequested()) {
+    app().PressMouse(*s, p, 2);
+    app().ReleaseMouse(*s, p);
+  }
+}
+
+void Runner::Print(const std::string& what) {
+  const std::size_t dot = what.find('.');
+  if (dot == std::string::npos) {
+    if (tk::Screen* s = app().FindScreen(what)) {
+      const tk::Rect b = s->LayoutBounds();
+      std::ostringstream line;
+      line << what << " visible=" << s->Visible() << " active=" << s->Active() << " left=" << b.left
+           << " top=" << b.top << " width=" << b.width << " height=" << b.height;
+      Line(line.str());
+      return;
+    }
+    std::string value;
+    if (!app().ReadVariable(what, value)) throw UnknownName{"unknown screen or variable \"" + what + "\""};
+    Line(what + "=" + value);
+    return;
+  }
+  tk::Screen& s = ScreenNamed(what.substr(0, dot));
+  const std::string name = what.substr(dot + 1);
+  if (tk::Timer* t = s.FindTimer(name)) {
+    Line(what + " enabled=" + std::to_string(t->Enabled()) + " interval=" + std::to_string(t->Interval()));
+    return;
+  }
+  if (tk::SoundPlayer* p = s.FindPlayer(name)) {
+    Line(what + " enabled=" + std::to_string(p->Enabled()));
+    return;
+  }
+  tk::Control* c = s.FindControl(name);
+  if (c == nullptr) throw UnknownName{"unknown control \"" + what + "\""};
+  std::ostringstream line;
+  line << what << " left=" << c->Left() << " top=" << c->Top() << " width=" << c->Width()
+       << " height=" << c->Height() << " visible=" << c->Visible() << c->Describe();
+  Line(line.str());
+}
+
+bool Runner::Execute(const Command& c) {
+  switch (c.verb) {
+    case Verb::Wait: app().RunTimersUntil(app().Now() + c.number); break;
+    case Verb::Click: Mouse(c.argument, false); break;
+    case Verb::DblClick: Mouse(c.argument, true); break;
+    case Verb::Key:
+    case Verb::Type:
+      for (char32_t ch : c.text) {
+        if (app().QuitRequested()) break;
+        app().TypeChar(ch);
+      }
+      break;
+    case Verb::Ok:
+      if (!app().BoxOpen()) Line("note no box is open");
+      app().PressOk();
+      break;
+    case Verb::Close: app().CloseWindow(ScreenNamed(c.argument)); break;
+    case Verb::Focus: app().BringToFront(ScreenNamed(c.argument)); break;
+    case Verb::Print: Print(c.argument); break;
+    case Verb::Shot: {
+      std::string error;
+      if (!platform::SaveDesktopShot(app(), static_cast<platform::SdlBackend&>(app().GetBackend()), c.argument,
+                                     error))
+        Line("note the picture could not be written: " + error);
+      break;
+    }
+  }
+  return !app().QuitRequested();
+}
+
+}  // namespace
+
+int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err, const RunOptions& options) {
+  (void)options;
+  platform::SdlSystem sdl(platform::Mode::Headless);
+  platform::SdlBackend backend(false);
+  tk::Application app(backend);
+  app.SetTitle("Tarnu");
+  Runner runner(out);
+  app.SetTraceSink([&out](const std::string& line) { out << line << '\n'; });
+
+  std::unique_ptr<tarnu::Game> game;
+  try {
+    game = std::make_unique<tarnu::Game>();
+  } catch (const tk::StartupError& e) {
+    runner.Line("error " + tk::Quote(e.what()));
+    runner.Line("quit 1");
+    return 1;
+  }
+  game->Start();
+  for (const Command& c : script) {
+    if (app.QuitRequested()) break;
+    try {
+      runner.Execute(c);
+    } catch (const UnknownName& e) {
+      out.flush();
+      err << "line " << c.line << ": " << e.message << '\n';
+      return 2;
+    }
+  }
+  if (app.QuitRequested()) {
+    runner.Line("quit " + std::to_string(app.ExitCode()));
+    return app.ExitCode();
+  }
+  runner.Line("end");
+  return 0;
+}
+
+}  // namespace replay
