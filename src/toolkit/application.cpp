@@ -235,10 +235,10 @@ void Application::ReleaseMouse(Screen& s, Point p) {
 
 void Application::MoveMouse(Screen& s, Point p) {
   if (!boxes_.empty()) return;
-  for (Control* c : s.AllControls()) {
-    const Rect r = c->ScreenBounds();
-    c->MouseMove({p.x - r.left, p.y - r.top});
-  }
+  Control* target = capture_ != nullptr ? capture_ : s.HitTest(p);
+  if (target == nullptr) return;
+  const Rect r = target->ScreenBounds();
+  RunEvent([&] { target->MouseMove({p.x - r.left, p.y - r.top}); });
 }
 
 void Application::TypeChar(char32_t c) {

@@ -89,6 +89,10 @@ class Application {
   void PressKey(Key k, bool shift = false, bool ctrl = false);
   void CloseWindow(Screen& s);
   void BringToFront(Screen& s);
+  // The control that holds the mouse capture: it gets every mouse move.
+  Control* Capture() const { return capture_; }
+  void SetCapture(Control* c) { capture_ = c; }
+  void ReleaseCapture() { capture_ = nullptr; }
   // Which control a click at p would reach (null: the screen itself).
   Control* ControlAt(Screen& s, Point p);
 
@@ -127,6 +131,7 @@ class Application {
   int exitCode_ = 0;
   int eventDepth_ = 0;
   Control* pressed_ = nullptr;
+  Control* capture_ = nullptr;
   Screen* pressedScreen_ = nullptr;
   std::function<void(const std::string&)> trace_;
   std::map<std::string, std::function<std::string()>> variables_;

@@ -116,6 +116,7 @@ void Screen::RemoveTimer(Timer* t) { std::erase(timers_, t); }
 void Screen::RemovePlayer(SoundPlayer* p) { std::erase(players_, p); }
 void Screen::ForgetControl(Control* c) {
   if (focused_ == c) focused_ = nullptr;
+  if (App().Capture() == c) App().ReleaseCapture();
 }
 
 void Screen::Paint(Canvas& canvas) {
