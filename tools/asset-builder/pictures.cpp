@@ -71,6 +71,14 @@ std::vector<unsigned char> RenderPicture(const PictureEntry& entry) {
 
   SurfacePtr rgba(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!rgba) throw SdlFailure(source + ": cannot convert");
+  // nanosvg quietly skips what it cannot parse, so a broken file comes back
+  // as an empty canvas: treat a drawing without a single visible pixel as broken.
+  bool visible = false;
+  for (int y = 0; y < rgba->h && !visible; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+    for (int x = 0; x < rgba->w && !visible; ++x) visible = (row[x] >> 24) != 0;
+  }
+  if (!visible) throw std::runtime_error(source + ": renders nothing (empty or broken SVG)");
   if (rgba->w != entry.width || rgba->h != entry.height) {
     // A drawing whose proportions differ from the wanted size is stretched to it.
     SurfacePtr stretched(
