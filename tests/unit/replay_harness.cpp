@@ -1,0 +1,71 @@
+#include "replay_harness.h"
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace testing_support {
+
+namespace {
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  if (v == nullptr) throw std::runtime_error(std::string("environment variable ") + name + " is not set");
+  return v;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+bool ReplayResult::Has(const std::string& line) const {
+  for (const auto& l : lines)
+    if (l == line) return true;
+  return false;
+}
+
+std::vector<std::string> ReplayResult::Matching(const std::string& part) const {
+  std::vector<std::string> out;
+  for (const auto& l : lines)
+    if (l.find(part) != std::string::npos) out.push_back(l);
+  return out;
+}
+
+std::string ReplayResult::Last(const std::string& part) const {
+  auto all = Matching(part);
+  return all.empty() ? std::string() : all.back();
+}
+
+ReplayResult RunReplay(const std::string& script, const std::string& prepare) {
+  const std::string runtime = Env("TARNU_RUNTIME_DIR");
+  const std::string replay = Env("TARNU_REPLAY");
+  std::array<char, 64> dir{};
+  std::snprintf(dir.data(), dir.size(), "/tmp/tarnu-replay-XXXXXX");
+  if (mkdtemp(dir.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  const std::string folder = dir.data();
+  std::ofstream(folder + "/script.replay", std::ios::binary) << script;
+  std::string command = "cd '" + folder + "' && cp -r '" + runtime + "/bmp' '" + runtime + "/viones' '" + runtime +
+                        "/sfx' . && ";
+  if (!prepare.empty()) command += "( " + prepare + " ) && ";
+  command += "'" + replay + "' script.replay > out.txt 2> err.txt";
+  const int status = std::system(command.c_str());
+  ReplayResult r;
+  r.folder = folder;
+  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::istringstream out(ReadFile(folder + "/out.txt"));
+  for (std::string line; std::getline(out, line);) r.lines.push_back(line);
+  r.stderrText = ReadFile(folder + "/err.txt");
+  return r;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,27 @@
+// Runs tarnu-replay on a script in a scratch copy of the runtime folder and
+// hands back what it printed, for tests that check the game as played.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct ReplayResult {
+  std::vector<std::string> lines;  // stdout, one entry per line
+  std::string stderrText;
+  int exitCode = -1;
+  std::string folder;  // the scratch folder it ran in (RECORD.TXT, shots)
+
+  // True when some line equals `line` exactly.
+  bool Has(const std::string& line) const;
+  // The lines that contain `part`.
+  std::vector<std::string> Matching(const std::string& part) const;
+  // The last line that starts with "<time> <what>"; empty when none.
+  std::string Last(const std::string& part) const;
+};
+
+// `prepare` runs in the scratch folder before the game starts (a shell command).
+ReplayResult RunReplay(const std::string& script, const std::string& prepare = "");
+
+}  // namespace testing_support
