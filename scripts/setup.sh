@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what the game and its tests need from Debian, then builds
+# everything into build/ (the game and its asset folders end up in
+# build/runtime).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(
+  build-essential cmake pkg-config
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
+  fonts-liberation fonts-dejavu-core
+  libgtest-dev
+  xvfb xauth xdotool imagemagick python3
+)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+
+BUILD_DIR="${TARNU_BUILD_DIR:-build}"
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${TARNU_BUILD_TYPE:-RelWithDebInfo}" ${TARNU_CMAKE_ARGS:-}
+cmake --build "$BUILD_DIR" -j"$(nproc)"
