@@ -5,6 +5,7 @@
 
 #include "toolkit/control.h"
 #include "toolkit/error.h"
+#include "toolkit/quote.h"
 #include "toolkit/screen.h"
 #include "toolkit/timer.h"
 
@@ -110,9 +111,12 @@ void Application::RunTimersUntil(std::int64_t until) {
 void Application::RunDueTimers(const std::function<std::int64_t()>& realClock) {
   std::int64_t due = 0;
   now_ = realClock();
+  // Only what is due now: whatever falls due while these handlers run waits
+  // for the next turn of the loop, so slow handlers never starve the input.
+  const std::int64_t horizon = now_;
   // A timer late by more than its interval fires once, not once per missed
   // period: Rearm() counts the next period from the late tick.
-  while (!quit_ && NextDue(due) && due <= now_) {
+  while (!quit_ && NextDue(due) && due <= horizon) {
     FireNext();
     now_ = realClock();
   }
@@ -157,7 +161,7 @@ void Application::ShowNotice(const std::string& text, std::function<void()> then
   box.then = std::move(then);
   box.Layout(backend_, desktop, static_cast<int>(boxes_.size()));
   boxes_.push_back(std::move(box));
-  Trace("notice \"" + text + "\"");
+  Trace("notice " + Quote(text));
   if (OnBoxesChanged) OnBoxesChanged();
 }
 
@@ -167,7 +171,7 @@ void Application::ShowError(const std::string& message) {
   box.title = title_;
   box.text = message + ".";
   box.Layout(backend_, desktop, static_cast<int>(boxes_.size()));
-  Trace("error \"" + box.text + "\"");
+  Trace("error " + Quote(box.text));
   boxes_.push_back(std::move(box));
   if (OnBoxesChanged) OnBoxesChanged();
 }

@@ -1,0 +1,168 @@
+// Notices: they do not block the handler that opens them, timers go on
+// beneath them, they stack, OK runs the rest of the handler, and while one
+// is open only the topmost box takes input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless_app.h"
+#include "mouse_helpers.h"
+#include "toolkit/keys.h"
+#include "toolkit/screen.h"
+#include "toolkit/shape.h"
+#include "toolkit/timer.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+using testing_support::Click;
+using testing_support::DoubleClick;
+using testing_support::HeadlessApp;
+
+class NoticeScreen : public tk::Screen {
+ public:
+  explicit NoticeScreen(Log& log) : tk::Screen("NoticeScreen", {"NoticeScreen", {0, 0, 200, 100}}), log_(log) {
+    OnActivate = [this] { log_.push_back("activate"); };
+    OnKeyPress = [this](char32_t c) { log_.push_back("key " + std::string(1, static_cast<char>(c))); };
+    Shape1.OnClick = [this] { log_.push_back("click"); };
+    Shape1.OnDblClick = [this] { log_.push_back("dblclick"); };
+    Timer1.OnTimer = [this] { log_.push_back("tick@" + std::to_string(tk::App().Now())); };
+  }
+  tk::Shape Shape1{*this, "Shape1", {10, 10, 50, 50}};
+  tk::Timer Timer1{*this, "Timer1", {500, false}};
+
+ private:
+  Log& log_;
+};
+
+TEST(ToolkitNotice, DoesNotBlockAndOkRunsTheRestOfTheHandler) {
+  HeadlessApp h;
+  Log log;
+  NoticeScreen s(log);
+  s.Show();
+  s.Shape1.OnClick = [&] {
+    log.push_back("before");
+    h.app().ShowNotice("Hola", [&] { log.push_back("rest"); });
+    log.push_back("returned");
+  };
+  log.clear();
+  Click(s.Shape1);
+  EXPECT_EQ(log, (Log{"before", "returned"}));
+  ASSERT_EQ(h.app().Boxes().size(), 1u);
+  EXPECT_EQ(h.app().Boxes()[0].title, "Tarnu");
+  EXPECT_EQ(h.app().Boxes()[0].text, "Hola");
+  h.app().PressOk();
+  EXPECT_EQ(log, (Log{"before", "returned", "rest"}));
+  EXPECT_FALSE(h.app().BoxOpen());
+  EXPECT_EQ(h.trace, (Log{"0 show NoticeScreen", "0 activate NoticeScreen", "0 notice \"Hola\"", "0 ok"}));
+}
+
+TEST(ToolkitNotice, TimersGoOnBeneathANotice) {
+  HeadlessApp h;
+  Log log;
+  NoticeScreen s(log);
+  s.Timer1.SetEnabled(true);
+  h.app().ShowNotice("Espera");
+  h.Wait(1000);
+  EXPECT_EQ(log, (Log{"tick@500", "tick@1000"}));
+  EXPECT_TRUE(h.app().BoxOpen());
+}
+
+TEST(ToolkitNotice, NoticesStackAndOkClosesTheTopmostFirst) {
+  HeadlessApp h;
+  Log log;
+  NoticeScreen s(log);
+  int opened = 0;
+  s.Timer1.OnTimer = [&] {
+    const std::string name = "N" + std::to_string(++opened);
+    h.app().ShowNotice(name, [&log, name] { log.push_back("rest of " + name); });
+  };
+  s.Timer1.SetEnabled(true);
+  h.Wait(1000);
+  ASSERT_EQ(h.app().Boxes().size(), 2u);
+  EXPECT_EQ(h.app().Boxes().back().text, "N2");
+  h.app().PressOk();
+  EXPECT_EQ(log, (Log{"rest of N2"}));
+  h.app().PressOk();
+  EXPECT_EQ(log, (Log{"rest of N2", "rest of N1"}));
+  EXPECT_EQ(h.trace, (Log{"500 notice \"N1\"", "1000 notice \"N2\"", "1000 ok", "1000 ok"}));
+}
+
+TEST(ToolkitNotice, TheRestOfAHandlerMayOpenTheNextNotice) {
+  HeadlessApp h;
+  Log log;
+  h.app().ShowNotice("uno", [&] {
+    log.push_back("after uno");
+    h.app().ShowNotice("dos", [&] { log.push_back("after dos"); });
+  });
+  h.app().PressOk();
+  ASSERT_EQ(h.app().Boxes().size(), 1u);
+  EXPECT_EQ(h.app().Boxes()[0].text, "dos");
+  h.app().PressOk();
+  EXPECT_EQ(log, (Log{"after uno", "after dos"}));
+}
+
+TEST(ToolkitNotice, EnterSpaceAndEscapePressOkOtherKeysDoNothing) {
+  const struct {
+    tk::Key key;
+    bool pressesOk;
+  } cases[] = {{tk::Key::Enter, true}, {tk::Key::Space, true}, {tk::Key::Escape, true},
+               {tk::Key::Tab, false},  {tk::Key::A, false},     {tk::Key::Left, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    HeadlessApp h;
+    bool rest = false;
+    h.app().ShowNotice("Hola", [&] { rest = true; });
+    h.app().PressKey(c.key);
+    EXPECT_EQ(rest, c.pressesOk);
+    EXPECT_EQ(h.app().BoxOpen(), !c.pressesOk);
+  }
+}
+
+TEST(ToolkitNotice, WhileABoxIsOpenTheScreensTakeNoInput) {
+  HeadlessApp h;
+  Log log;
+  NoticeScreen s(log);
+  s.Show();
+  log.clear();
+  h.app().ShowNotice("Hola");
+  Click(s.Shape1);
+  DoubleClick(s.Shape1);
+  h.app().TypeChar(U'x');
+  h.app().PressKey(tk::Key::Tab);
+  EXPECT_EQ(log, Log{});
+  EXPECT_TRUE(h.app().BoxOpen()) << "a typed character does not press OK";
+  h.app().PressOk();
+  Click(s.Shape1);
+  EXPECT_EQ(log, (Log{"click"}));
+}
+
+TEST(ToolkitNotice, ClosingABoxActivatesNothing) {
+  HeadlessApp h;
+  Log log;
+  NoticeScreen s(log);
+  s.Show();
+  h.app().ShowNotice("Hola");
+  h.app().PressOk();
+  EXPECT_EQ(log, (Log{"activate"}));
+  EXPECT_EQ(h.trace, (Log{"0 show NoticeScreen", "0 activate NoticeScreen", "0 notice \"Hola\"", "0 ok"}));
+}
+
+TEST(ToolkitNotice, OkWithNoBoxOpenDoesNothing) {
+  HeadlessApp h;
+  h.app().PressOk();
+  EXPECT_EQ(h.trace, Log{});
+}
+
+// The trace is one line per event: the text is quoted as the replay output
+// writes it, whatever characters the notice holds.
+TEST(ToolkitNotice, TheTraceQuotesTheText) {
+  HeadlessApp h;
+  h.app().ShowNotice("Puntos:\r\n\"120\" en C:\\");
+  h.app().ShowError("No \"va\"");
+  EXPECT_EQ(h.trace, (Log{"0 notice \"Puntos:\\r\\n\\\"120\\\" en C:\\\\\"", "0 error \"No \\\"va\\\".\""}));
+  EXPECT_EQ(h.app().Boxes()[0].text, "Puntos:\r\n\"120\" en C:\\") << "the box shows the text itself";
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// Window timers: when they first fire, what re-enabling and a new interval
+// do to the countdown, the order of ties, and no catch-up for a late timer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless_app.h"
+#include "toolkit/screen.h"
+#include "toolkit/timer.h"
+
+namespace {
+
+using testing_support::HeadlessApp;
+
+// A hidden screen with three timers that log "<name>@<time>" when they fire.
+class TimerScreen : public tk::Screen {
+ public:
+  explicit TimerScreen(std::vector<std::string>& log)
+      : tk::Screen("TimerScreen", {"TimerScreen", {0, 0, 100, 100}}), log_(log) {
+    for (tk::Timer* t : {&Timer1, &Timer2, &Timer3})
+      t->OnTimer = [this, t] { log_.push_back(t->Name() + "@" + std::to_string(tk::App().Now())); };
+  }
+  tk::Timer Timer1{*this, "Timer1", {500, false}};
+  tk::Timer Timer2{*this, "Timer2", {500, false}};
+  tk::Timer Timer3{*this, "Timer3", {500, false}};
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+using Log = std::vector<std::string>;
+
+TEST(ToolkitTimer, FirstTickComesOneIntervalAfterEnablingThenEveryInterval) {
+  HeadlessApp h;
+  Log log;
+  TimerScreen s(log);
+  h.Wait(300);
+  s.Timer1.SetEnabled(true);
+  h.Wait(1300);
+  EXPECT_EQ(log, (Log{"Timer1@800", "Timer1@1300"}));
+}
+
+TEST(ToolkitTimer, ATimerOfTheDefaultSettingsIsEnabledWithOneSecond) {
+  HeadlessApp h;
+  struct DefaultScreen : tk::Screen {
+    DefaultScreen() : tk::Screen("DefaultScreen", {"DefaultScreen", {0, 0, 10, 10}}) {}
+    tk::Timer Timer1{*this, "Timer1"};
+  } s;
+  EXPECT_TRUE(s.Timer1.Enabled());
+  EXPECT_EQ(s.Timer1.Interval(), 1000);
+  int ticks = 0;
+  s.Timer1.OnTimer = [&] { ++ticks; };
+  h.Wait(999);
+  EXPECT_EQ(ticks, 0);
+  h.Wait(1);
+  EXPECT_EQ(ticks, 1);
+}
+
+// What a change at 300 ms does to a timer enabled at 0 with 500 ms.
+struct CountdownCase {
+  const char* what;
+  void (*change)(tk::Timer&);
+  Log expected;
+};
+
+void EnableAgain(tk::Timer& timer) { timer.SetEnabled(true); }
+void NewInterval(tk::Timer& timer) { timer.SetInterval(400); }
+void SameInterval(tk::Timer& timer) { timer.SetInterval(500); }
+void DisableAndEnable(tk::Timer& timer) {
+  timer.SetEnabled(false);
+  timer.SetEnabled(true);
+}
+void Disable(tk::Timer& timer) { timer.SetEnabled(false); }
+void ZeroInterval(tk::Timer& timer) { timer.SetInterval(0); }
+
+TEST(ToolkitTimer, WhatAChangeDoesToTheCountdown) {
+  const CountdownCase cases[] = {
+      {"enabling an enabled timer keeps its countdown", EnableAgain, {"Timer1@500", "Timer1@1000"}},
+      {"a new interval restarts the countdown", NewInterval, {"Timer1@700", "Timer1@1100"}},
+      {"the same interval changes nothing", SameInterval, {"Timer1@500", "Timer1@1000"}},
+      {"disabling and enabling again starts a new countdown", DisableAndEnable, {"Timer1@800", "Timer1@1300"}},
+      {"a disabled timer does not fire", Disable, {}},
+      {"an interval of zero never fires", ZeroInterval, {}},
+  };
+  for (const CountdownCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessApp h;
+    Log log;
+    TimerScreen s(log);
+    s.Timer1.SetEnabled(true);
+    h.Wait(300);
+    c.change(s.Timer1);
+    h.Wait(1100);  // up to 1400
+    EXPECT_EQ(log, c.expected);
+  }
+}
+
+TEST(ToolkitTimer, IntervalChangedOnADisabledTimerCountsFromEnabling) {
+  HeadlessApp h;
+  Log log;
+  TimerScreen s(log);
+  s.Timer1.SetInterval(200);
+  h.Wait(100);
+  s.Timer1.SetEnabled(true);
+  h.Wait(400);
+  EXPECT_EQ(log, (Log{"Timer1@300", "Timer1@500"}));
+}
+
+TEST(ToolkitTimer, TiesFireInOrderOfDueTimeThenOfArming) {
+  HeadlessApp h;
+  Log log;
+  TimerScreen s(log);
+  // All three fall due at 600: Timer3 was armed first, then Timer1, then Timer2.
+  s.Timer3.SetInterval(600);
+  s.Timer3.SetEnabled(true);
+  h.Wait(100);
+  s.Timer1.SetEnabled(true);  // 500 ms: due at 600
+  h.Wait(200);
+  s.Timer2.SetInterval(300);
+  s.Timer2.SetEnabled(true);  // due at 600
+  h.Wait(300);
+  EXPECT_EQ(log, (Log{"Timer3@600", "Timer1@600", "Timer2@600"}));
+}
+
+TEST(ToolkitTimer, AnEarlierDueTimeFiresFirstWhateverTheArmingOrder) {
+  HeadlessApp h;
+  Log log;
+  TimerScreen s(log);
+  s.Timer1.SetInterval(700);
+  s.Timer1.SetEnabled(true);
+  s.Timer2.SetInterval(300);
+  s.Timer2.SetEnabled(true);
+  h.Wait(700);
+  EXPECT_EQ(log, (Log{"Timer2@300", "Timer2@600", "Timer1@700"}));
+}
+
+TEST(ToolkitTimer, AChainStepEnablesTheNextWithinTheSameWaitAndTheClockStandsAtEachDueTime) {
+  HeadlessApp h;
+  Log log;
+  TimerScreen s(log);
+  // A one-shot chain: each step disables itself and enables the next.
+  s.Timer1.OnTimer = [&] {
+    log.push_back("Timer1@" + std::to_string(h.app().Now()));
+    s.Timer1.SetEnabled(false);
+    s.Timer2.SetEnabled(true);
+  };
+  s.Timer2.OnTimer = [&] {
+    log.push_back("Timer2@" + std::to_string(h.app().Now()));
+    s.Timer2.SetEnabled(false);
+  };
+  s.Timer1.SetEnabled(true);
+  h.Wait(1000);  // Timer2 falls due exactly at the end of the wait
+  EXPECT_EQ(log, (Log{"Timer1@500", "Timer2@1000"}));
+  EXPECT_EQ(h.app().Now(), 1000);
+}
+
+TEST(ToolkitTimer, TimersFireOnAScreenThatWasNeverShown) {
+  HeadlessApp h;
+  Log log;
+  TimerScreen s(log);
+  ASSERT_FALSE(s.Visible());
+  s.Timer1.SetEnabled(true);
+  h.Wait(500);
+  EXPECT_EQ(log, (Log{"Timer1@500"}));
+}
+
+// The real loop reads the clock: a timer that comes late fires once, not
+// once for every period it missed, and then counts on from that tick.
+TEST(ToolkitTimer, ALateTimerFiresOnceWithoutCatchingUp) {
+  HeadlessApp h;
+  Log log;
+  TimerScreen s(log);
+  s.Timer1.SetInterval(100);
+  s.Timer1.SetEnabled(true);
+  std::int64_t clock = 350;  // three periods late
+  const auto realClock = [&] { return clock; };
+  h.app().RunDueTimers(realClock);
+  EXPECT_EQ(log, (Log{"Timer1@350"}));
+  h.app().RunDueTimers(realClock);
+  EXPECT_EQ(log.size(), 1u) << "nothing more is due at the same moment";
+  clock = 449;
+  h.app().RunDueTimers(realClock);
+  EXPECT_EQ(log.size(), 1u);
+  clock = 450;
+  h.app().RunDueTimers(realClock);
+  EXPECT_EQ(log, (Log{"Timer1@350", "Timer1@450"}));
+}
+
+// A handler slower than its timer's interval: the loop takes its input
+// before the late tick, instead of running timers for ever.
+TEST(ToolkitTimer, ASlowHandlerHandsBackToTheLoopBeforeItsTimerFiresAgain) {
+  HeadlessApp h;
+  Log log;
+  TimerScreen s(log);
+  std::int64_t clock = 0;
+  s.Timer1.SetInterval(100);
+  s.Timer1.OnTimer = [&] {
+    log.push_back("Timer1@" + std::to_string(h.app().Now()));
+    if (log.size() < 5) clock += 250;  // longer than two periods (bounded, should the loop not stop)
+  };
+  s.Timer1.SetEnabled(true);
+  clock = 100;
+  h.app().RunDueTimers([&] { return clock; });
+  EXPECT_EQ(log, (Log{"Timer1@100"}));
+  h.app().RunDueTimers([&] { return clock; });
+  EXPECT_EQ(log, (Log{"Timer1@100", "Timer1@350"})) << "one late tick, not one per missed period";
+}
+
+}  // namespace
