@@ -13,10 +13,9 @@ namespace testing_support {
 
 namespace {
 
-std::string Env(const char* name) {
+std::string Env(const char* name, const char* fallback) {
   const char* v = std::getenv(name);
-  if (v == nullptr) throw std::runtime_error(std::string("environment variable ") + name + " is not set");
-  return v;
+  return v != nullptr ? v : fallback;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -47,8 +46,8 @@ std::string ReplayResult::Last(const std::string& part) const {
 }
 
 ReplayResult RunReplay(const std::string& script, const std::string& prepare) {
-  const std::string runtime = Env("TARNU_RUNTIME_DIR");
-  const std::string replay = Env("TARNU_REPLAY");
+  const std::string runtime = Env("TARNU_RUNTIME_DIR", TARNU_RUNTIME_DEFAULT);
+  const std::string replay = Env("TARNU_REPLAY", TARNU_REPLAY_DEFAULT);
   std::array<char, 64> dir{};
   std::snprintf(dir.data(), dir.size(), "/tmp/tarnu-replay-XXXXXX");
   if (mkdtemp(dir.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
