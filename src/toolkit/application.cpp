@@ -202,7 +202,9 @@ void Application::PressMouse(Screen& s, Point p, int clicks, bool shift) {
   RunEvent([&] {
     if (active_ != &s) Activate(s);
     Control* c = s.HitTest(p);
-    if (clicks >= 2) {
+    // The window system reports a double click for the second press of a
+    // pair; a third quick press is a plain press again.
+    if (clicks >= 2 && clicks % 2 == 0) {
       pressed_ = nullptr;
       pressedScreen_ = nullptr;
       if (c != nullptr && c->OnDblClick) c->OnDblClick();

@@ -1,0 +1,91 @@
+// The quit request: the handler that posts it runs to its end, the loop
+// ends when it takes the request, two requests end the program once, and
+// the exit code is 0.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless_app.h"
+#include "mouse_helpers.h"
+#include "toolkit/screen.h"
+#include "toolkit/shape.h"
+#include "toolkit/timer.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+using testing_support::Click;
+using testing_support::HeadlessApp;
+
+class QuitScreen : public tk::Screen {
+ public:
+  explicit QuitScreen(Log& log) : tk::Screen("QuitScreen", {"QuitScreen", {0, 0, 200, 100}}) {
+    OnKeyPress = [&log](char32_t c) {
+      log.push_back("key");
+      if (c == U's') tk::App().QuitGame();
+      log.push_back("rest of the key");
+    };
+    Timer1.OnTimer = [&log] { log.push_back("Timer1@" + std::to_string(tk::App().Now())); };
+    Timer2.OnTimer = [&log] { log.push_back("Timer2@" + std::to_string(tk::App().Now())); };
+  }
+  tk::Shape Shape1{*this, "Shape1", {10, 10, 50, 50}};
+  tk::Timer Timer1{*this, "Timer1", {500, false}};
+  tk::Timer Timer2{*this, "Timer2", {500, false}};
+};
+
+TEST(ToolkitQuit, TheHandlerThatAsksRunsToItsEndAndTheCodeIsZero) {
+  HeadlessApp h;
+  Log log;
+  QuitScreen s(log);
+  s.Show();
+  h.app().TypeChar(U's');
+  EXPECT_EQ(log, (Log{"key", "rest of the key"}));
+  EXPECT_TRUE(h.app().QuitRequested());
+  EXPECT_EQ(h.app().ExitCode(), 0);
+}
+
+TEST(ToolkitQuit, TwoRequestsEndTheProgramOnce) {
+  HeadlessApp h;
+  Log log;
+  QuitScreen s(log);
+  s.Show();
+  s.Shape1.OnClick = [&] {
+    h.app().QuitGame();
+    h.app().QuitGame();
+    log.push_back("rest of the click");
+  };
+  Click(s.Shape1);
+  EXPECT_EQ(log, (Log{"rest of the click"}));
+  EXPECT_TRUE(h.app().QuitRequested());
+  EXPECT_EQ(h.app().ExitCode(), 0);
+}
+
+TEST(ToolkitQuit, NoTimerFiresOnceTheRequestIsTaken) {
+  HeadlessApp h;
+  Log log;
+  QuitScreen s(log);
+  // Both fall due at 500; the first asks to quit.
+  s.Timer1.OnTimer = [&] {
+    log.push_back("Timer1@" + std::to_string(h.app().Now()));
+    h.app().QuitGame();
+  };
+  s.Timer1.SetEnabled(true);
+  s.Timer2.SetEnabled(true);
+  h.Wait(2000);
+  EXPECT_EQ(log, (Log{"Timer1@500"}));
+  EXPECT_EQ(h.app().Now(), 500) << "the clock stops where the program ended";
+}
+
+TEST(ToolkitQuit, ClosingTheMainWindowAsksToQuitWithCodeZero) {
+  HeadlessApp h;
+  Log log;
+  QuitScreen s(log);
+  s.Show();
+  h.app().CloseWindow(s);
+  EXPECT_TRUE(h.app().QuitRequested());
+  EXPECT_EQ(h.app().ExitCode(), 0);
+  EXPECT_TRUE(s.Visible()) << "nothing is hidden: the program simply ends";
+}
+
+}  // namespace
