@@ -60,4 +60,19 @@ tk::Size SdlBackend::MeasureText(std::string_view utf8, const tk::Font& font) {
 
 int SdlBackend::LineHeight(const tk::Font& font) { return TTF_FontHeight(fonts_.Get(font)); }
 
+// Read once from the system's converter, or the built-in copy without one.
+const UpperHalf& SdlBackend::Windows1252Table() {
+  if (!haveWindows1252_) {
+    if (!UpperHalfFromIconv(windows1252_)) windows1252_ = BuiltInUpperHalf();
+    haveWindows1252_ = true;
+  }
+  return windows1252_;
+}
+
+bool SdlBackend::ToWindows1252(std::string_view utf8, std::string& out) {
+  return EncodeWindows1252(Windows1252Table(), utf8, out);
+}
+
+std::string SdlBackend::FromWindows1252(std::string_view bytes) { return DecodeWindows1252(Windows1252Table(), bytes); }
+
 }  // namespace platform

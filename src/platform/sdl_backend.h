@@ -5,6 +5,7 @@
 
 #include "platform/font_library.h"
 #include "platform/surface_canvas.h"
+#include "platform/windows1252.h"
 #include "toolkit/backend.h"
 
 namespace platform {
@@ -18,12 +19,18 @@ class SdlBackend : public tk::Backend {
   std::unique_ptr<tk::SoundClip> OpenSound(const std::string& path, std::string& error) override;
   tk::Size MeasureText(std::string_view utf8, const tk::Font& font) override;
   int LineHeight(const tk::Font& font) override;
+  bool ToWindows1252(std::string_view utf8, std::string& out) override;
+  std::string FromWindows1252(std::string_view bytes) override;
 
   FontLibrary& Fonts() { return fonts_; }
   TextCache& Text() { return text_; }
 
  private:
+  const UpperHalf& Windows1252Table();
+
   bool audio_;
+  bool haveWindows1252_ = false;
+  UpperHalf windows1252_{};
   FontLibrary fonts_;
   TextCache text_{fonts_};
 };

@@ -59,6 +59,10 @@ class Backend {
   virtual std::unique_ptr<SoundClip> OpenSound(const std::string& path, std::string& error) = 0;
   virtual Size MeasureText(std::string_view utf8, const Font& font) = 0;
   virtual int LineHeight(const Font& font) = 0;
+  // Windows-1252, the character set of the game's text files. Encoding
+  // fails (false) when a character has no byte in it.
+  virtual bool ToWindows1252(std::string_view utf8, std::string& out) = 0;
+  virtual std::string FromWindows1252(std::string_view bytes) = 0;
 };
 
 }  // namespace tk
