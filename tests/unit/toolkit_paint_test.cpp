@@ -1,0 +1,196 @@
+// What a screen paints into its frame buffer, probed pixel by pixel: the
+// background, controls in creation order, windowed controls above the
+// pictures, shapes and labels of their parent, clipping to the parent, and
+// the three kinds of shape.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "headless_app.h"
+#include "painted_screen.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/screen.h"
+#include "toolkit/shape.h"
+
+namespace {
+
+using testing_support::HeadlessApp;
+using testing_support::PaintedScreen;
+
+constexpr tk::Color kGround{0, 128, 0};
+constexpr tk::Color kBlue{0, 0, 255};
+constexpr tk::Color kRed{255, 0, 0};
+constexpr tk::Color kYellow{255, 255, 0};
+constexpr tk::Color kPanel{10, 20, 30};
+
+tk::ShapeSettings Filled(tk::Color c, tk::ShapeKind kind = tk::ShapeKind::Rectangle) {
+  return {kind, c, c, 1};
+}
+
+tk::ScreenLayout Ground(const char* name) { return {name, {0, 0, 200, 100}, tk::BorderKind::None, kGround}; }
+
+class OrderScreen : public tk::Screen {
+ public:
+  OrderScreen() : tk::Screen("Orden", Ground("Orden")) {}
+  // A panel created before the shapes that overlap it still lies above them.
+  tk::Panel Panel1{*this, "Panel1", {100, 0, 50, 50}, {kPanel, false, false, 0}};
+  tk::Shape Inside{Panel1, "Inside", {40, 40, 30, 30}, Filled(kYellow)};
+  tk::Shape Earlier{*this, "Earlier", {0, 0, 40, 40}, Filled(kBlue)};
+  tk::Shape Later{*this, "Later", {20, 20, 40, 40}, Filled(kRed)};
+  tk::Shape UnderPanel{*this, "UnderPanel", {90, 10, 30, 10}, Filled(kRed)};
+  tk::Shape Hidden{*this, "Hidden", {0, 70, 20, 20}, Filled(kRed)};
+  tk::Shape OffScreen{*this, "OffScreen", {-10, 60, 20, 5}, Filled(kBlue)};
+};
+
+TEST(ToolkitPaint, ControlsPaintInCreationOrderWithWindowedOnesOnTop) {
+  HeadlessApp h;
+  OrderScreen s;
+  s.Hidden.SetVisible(false);
+  PaintedScreen p(s, h.backend());
+  const struct {
+    const char* what;
+    tk::Point at;
+    tk::Color expected;
+  } probes[] = {
+      {"the screen's colour where nothing lies", {180, 90}, kGround},
+      {"the earlier shape where it lies alone", {5, 5}, kBlue},
+      {"the later shape over the earlier one", {30, 30}, kRed},
+      {"the later shape alone", {55, 55}, kRed},
+      {"a shape beside the panel", {95, 15}, kRed},
+      {"the panel over a shape created after it", {110, 15}, kPanel},
+      {"a control in the panel", {145, 45}, kYellow},
+      {"the panel's control clipped to the panel", {155, 45}, kGround},
+      {"the panel's control clipped below the panel", {145, 55}, kGround},
+      {"a hidden control paints nothing", {10, 80}, kGround},
+      {"the part of a control left of the screen", {5, 62}, kBlue},
+  };
+  for (const auto& probe : probes) EXPECT_EQ(p.At(probe.at.x, probe.at.y), probe.expected) << probe.what;
+}
+
+TEST(ToolkitPaint, AMovedControlPaintsAtItsNewPlace) {
+  HeadlessApp h;
+  OrderScreen s;
+  s.ClearDirty();
+  s.Later.SetLeft(120);
+  EXPECT_TRUE(s.Dirty()) << "a move asks for a repaint";
+  PaintedScreen p(s, h.backend());
+  EXPECT_EQ(p.At(45, 45), kGround);
+  EXPECT_EQ(p.At(155, 55), kRed);
+}
+
+// A 40 x 30 shape at 10, 10 with a red pen of width 2 and a blue brush.
+TEST(ToolkitPaint, ShapesDrawTheirOutlineInsideTheirBoundsAndFillWithinIt) {
+  const struct {
+    const char* what;
+    tk::ShapeKind kind;
+    std::vector<std::pair<tk::Point, tk::Color>> probes;
+  } cases[] = {
+      {"rectangle",
+       tk::ShapeKind::Rectangle,
+       {{{10, 10}, kRed}, {{11, 25}, kRed}, {{12, 25}, kBlue}, {{49, 39}, kRed}, {{30, 25}, kBlue}, {{50, 25}, kGround},
+        {{30, 40}, kGround}}},
+      {"ellipse",
+       tk::ShapeKind::Ellipse,
+       {{{10, 10}, kGround}, {{49, 39}, kGround}, {{30, 10}, kRed}, {{10, 25}, kRed}, {{30, 25}, kBlue}}},
+      {"rounded rectangle",
+       tk::ShapeKind::RoundRect,
+       {{{10, 10}, kGround}, {{49, 39}, kGround}, {{30, 10}, kRed}, {{10, 25}, kRed}, {{30, 25}, kBlue},
+        {{20, 10}, kRed}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessApp h;
+    struct ShapeScreen : tk::Screen {
+      explicit ShapeScreen(tk::ShapeKind k)
+          : tk::Screen("Formas", Ground("Formas")), Shape1(*this, "Shape1", {10, 10, 40, 30}, {k, kBlue, kRed, 2}) {}
+      tk::Shape Shape1;
+    } s(c.kind);
+    PaintedScreen p(s, h.backend());
+    for (const auto& [at, colour] : c.probes) EXPECT_EQ(p.At(at.x, at.y), colour) << at.x << "," << at.y;
+  }
+}
+
+TEST(ToolkitPaint, AShapeWithoutAPenIsAllBrush) {
+  HeadlessApp h;
+  struct NoPen : tk::Screen {
+    NoPen() : tk::Screen("SinLapiz", Ground("SinLapiz")) {}
+    tk::Shape Shape1{*this, "Shape1", {10, 10, 40, 30}, {tk::ShapeKind::Rectangle, kBlue, kRed, 0}};
+  } s;
+  PaintedScreen p(s, h.backend());
+  EXPECT_EQ(p.At(10, 10), kBlue);
+  EXPECT_EQ(p.At(49, 39), kBlue);
+}
+
+// Labels: an opaque label fills its box with its colour, a transparent one
+// lets what lies beneath show; the text is in the font's colour, or grey
+// when the label is disabled.
+class LabelScreen : public tk::Screen {
+ public:
+  LabelScreen() : tk::Screen("Letras", Ground("Letras")) {}
+  static tk::LabelSettings Settings(bool transparent) {
+    tk::LabelSettings s;
+    s.font = tk::Font{"MS Sans Serif", 40, true, kRed};
+    s.transparent = transparent;
+    s.color = kYellow;
+    s.autoSize = false;
+    return s;
+  }
+  tk::Shape Beneath{*this, "Beneath", {0, 0, 200, 100}, Filled(kBlue)};
+  tk::Label Opaque{*this, "Opaque", {0, 0, 60, 60}, "I", Settings(false)};
+  tk::Label Clear{*this, "Clear", {100, 0, 60, 60}, "I", Settings(true)};
+};
+
+// The middle of the "I" in a 60 x 60 label at left: its stem lies near the
+// left edge, around a fifth of the way in.
+tk::Point StemOf(const PaintedScreen& p, int left, tk::Color text) {
+  for (int y = 20; y < 40; ++y)
+    for (int x = left; x < left + 30; ++x)
+      if (p.At(x, y) == text && p.At(x + 1, y) == text && p.At(x, y + 1) == text) return {x, y};
+  return {-1, -1};
+}
+
+TEST(ToolkitPaint, LabelsOpaqueAndTransparent) {
+  HeadlessApp h;
+  LabelScreen s;
+  PaintedScreen p(s, h.backend());
+  EXPECT_EQ(p.At(55, 55), kYellow) << "an opaque label's box";
+  EXPECT_EQ(p.At(155, 55), kBlue) << "beneath a transparent label";
+  EXPECT_NE(StemOf(p, 0, kRed).x, -1) << "the text in the font's colour";
+  EXPECT_NE(StemOf(p, 100, kRed).x, -1);
+}
+
+TEST(ToolkitPaint, ADisabledLabelWritesInGrey) {
+  HeadlessApp h;
+  LabelScreen s;
+  s.Clear.SetEnabled(false);
+  PaintedScreen p(s, h.backend());
+  EXPECT_EQ(StemOf(p, 100, kRed).x, -1);
+  EXPECT_NE(StemOf(p, 100, tk::Color::GrayText()).x, -1);
+}
+
+TEST(ToolkitPaint, ACaptionOrColourChangeAsksForARepaintOnlyWhenItChangesSomething) {
+  HeadlessApp h;
+  LabelScreen s;
+  const struct {
+    const char* what;
+    void (*change)(LabelScreen&);
+    bool repaint;
+  } cases[] = {
+      {"same caption", [](LabelScreen& l) { l.Clear.SetCaption("I"); }, false},
+      {"new caption", [](LabelScreen& l) { l.Clear.SetCaption("II"); }, true},
+      {"same colour", [](LabelScreen& l) { l.Clear.SetFontColor(kRed); }, false},
+      {"new colour", [](LabelScreen& l) { l.Clear.SetFontColor(kBlue); }, true},
+      {"same place", [](LabelScreen& l) { l.Clear.SetLeft(100); }, false},
+      {"hidden", [](LabelScreen& l) { l.Clear.SetVisible(false); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.ClearDirty();
+    c.change(s);
+    EXPECT_EQ(s.Dirty(), c.repaint);
+  }
+}
+
+}  // namespace
