@@ -1,0 +1,210 @@
+// The award screen as the player meets it: the falling bomb, the name box,
+// "GUARDAR" and the quit key, on the real game screens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "game_in_folder.h"
+#include "missions/lines_flight.h"
+#include "platform/desktop_shot.h"
+#include "records/award_screen.h"
+#include "records/records_screen.h"
+#include "shell/about_screen.h"
+#include "shell/screens.h"
+#include "toolkit/keys.h"
+#include "toolkit/sound_player.h"
+
+namespace {
+
+using tarnu::bomba;
+
+const std::string kTail = std::string(" Estrella P\xFArpura") + "\r\n";
+
+class AwardScreen : public ::testing::Test, public testing_support::GameInFolder {
+ protected:
+  std::vector<bool> ChainEnabled() {
+    return {bomba->Timer1.Enabled(), bomba->Timer2.Enabled(), bomba->Timer3.Enabled(), bomba->Timer4.Enabled(),
+            bomba->Timer5.Enabled()};
+  }
+};
+
+TEST_F(AwardScreen, ActivationLoadsTheBombStartsTheChainAndSwitchesOffTheLaunchSoundPlayer) {
+  bomba->Show();
+  EXPECT_TRUE(Traced("activate bomba"));
+  EXPECT_TRUE(Traced("load bomba.Image1 bmp/b.bmp"));
+  EXPECT_EQ(ChainEnabled(), (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_FALSE(tarnu::misionlineas1->MediaPlayer2.Enabled());
+  EXPECT_EQ(bomba->FocusedControl(), &bomba->Edit1);
+}
+
+TEST_F(AwardScreen, TheBombFallsAHundredPixelsEvery800MsAndStopsBelowTheScreen) {
+  bomba->Show();
+  EXPECT_EQ(bomba->Image1.Top(), 0);
+  for (int top : {100, 200, 300, 400, 500}) {
+    Wait(799);
+    EXPECT_EQ(bomba->Image1.Top(), top - 100) << "one ms early";
+    Wait(1);
+    EXPECT_EQ(bomba->Image1.Top(), top);
+  }
+  EXPECT_EQ(ChainEnabled(), std::vector<bool>(5, false));
+  Wait(10000);
+  EXPECT_EQ(bomba->Image1.Top(), 500);
+  EXPECT_EQ(bomba->Image1.Left(), 72);
+}
+
+TEST_F(AwardScreen, ASecondActivationAfterTheChainEndedDropsTheBombFrom100Again) {
+  bomba->Show();
+  Wait(4000);
+  tarnu::About->Show();  // another window takes the focus, then the award screen again
+  app().BringToFront(*bomba);
+  EXPECT_EQ(bomba->Image1.Top(), 500);
+  EXPECT_TRUE(bomba->Timer1.Enabled());
+  Wait(800);
+  EXPECT_EQ(bomba->Image1.Top(), 100);
+  Wait(3200);
+  EXPECT_EQ(bomba->Image1.Top(), 500);
+}
+
+TEST_F(AwardScreen, AnActivationWhileTimer1WaitsKeepsItsCountdown) {
+  bomba->Show();
+  Wait(400);
+  tarnu::About->Show();
+  app().BringToFront(*bomba);
+  Wait(400);
+  EXPECT_EQ(bomba->Image1.Top(), 100);
+}
+
+TEST_F(AwardScreen, TypedCharactersGoIntoTheNameBoxAnSIncluded) {
+  bomba->Show();
+  Type(U"Sasha s");
+  EXPECT_EQ(bomba->Edit1.Text(), "Sasha s");
+  EXPECT_FALSE(app().QuitRequested());
+}
+
+TEST_F(AwardScreen, TheNameBoxRefusesWhatTheRecordCannotHold) {
+  bomba->Show();
+  Type(U"Peña中 €😀ž");
+  EXPECT_EQ(bomba->Edit1.Text(), "Peña €ž");
+}
+
+TEST_F(AwardScreen, GuardarSavesTheNameAndTheScreenStaysAsItWas) {
+  bomba->Show();
+  Type(U"Ana");
+  Click(bomba->Button1);
+  EXPECT_EQ(Record(), "Ana" + kTail);
+  EXPECT_TRUE(bomba->Visible());
+  EXPECT_TRUE(bomba->Active());
+  EXPECT_EQ(bomba->Edit1.Text(), "Ana");
+  EXPECT_FALSE(app().BoxOpen());
+}
+
+TEST_F(AwardScreen, GuardarWithAnEmptyBoxSavesTheLineWithoutAName) {
+  bomba->Show();
+  Click(bomba->Button1);
+  EXPECT_EQ(Record(), kTail);
+}
+
+TEST_F(AwardScreen, GuardarTwiceKeepsOnlyTheSecondName) {
+  bomba->Show();
+  Type(U"Ana");
+  Click(bomba->Button1);  // the button now has the focus
+  Click(bomba->Edit1);
+  app().PressKey(tk::Key::A, false, true);
+  Type(U"Íñigo");
+  Click(bomba->Button1);
+  EXPECT_EQ(Record(), "\xCD\xF1igo" + kTail);
+}
+
+TEST_F(AwardScreen, TheFocusedButtonTakesSpaceAndEnterAndSIsNoQuitThere) {
+  bomba->Show();
+  Type(U"Luz");
+  app().PressKey(tk::Key::Tab);
+  ASSERT_EQ(bomba->FocusedControl(), &bomba->Button1);
+  Type(U"s");
+  EXPECT_FALSE(app().QuitRequested());
+  Type(U" ");
+  EXPECT_EQ(Record(), "Luz" + kTail);
+  std::filesystem::remove(folder / "RECORD.TXT");
+  app().PressKey(tk::Key::Enter);
+  EXPECT_EQ(Record(), "Luz" + kTail);
+}
+
+TEST_F(AwardScreen, EnterInTheNameBoxDoesNothingElse) {
+  bomba->Show();
+  Type(U"Luz");
+  app().PressKey(tk::Key::Enter);
+  EXPECT_EQ(Record(), "<missing>");
+  EXPECT_EQ(bomba->Edit1.Text(), "Luz");
+}
+
+// Only while neither the box nor the button has the focus does "s" quit.
+TEST_F(AwardScreen, LowerCaseSQuitsWhenNoControlHasTheFocus) {
+  bomba->Show();
+  bomba->SetFocus(nullptr);
+  Type(U"xS");
+  EXPECT_FALSE(app().QuitRequested());
+  Type(U"s");
+  EXPECT_TRUE(app().QuitRequested());
+  EXPECT_EQ(app().ExitCode(), 0);
+}
+
+TEST_F(AwardScreen, AFailedSaveShowsTheErrorAndKeepsTheOldRecord) {
+  testing_support::WriteBytes(folder / "RECORD.TXT", "Viejo" + kTail);
+  chmod((folder / "RECORD.TXT").c_str(), 0444);
+  bomba->Show();
+  Type(U"Ana");
+  Click(bomba->Button1);
+  EXPECT_TRUE(Traced("error \"File access denied.\""));
+  EXPECT_EQ(Record(), "Viejo" + kTail);
+  EXPECT_EQ(bomba->Edit1.Text(), "Ana");
+  EXPECT_TRUE(bomba->Visible());
+}
+
+// A record saved on the award screen shows the next time the records
+// window becomes active.
+TEST_F(AwardScreen, TheRecordsWindowShowsTheNewLineWhenOpenedAgain) {
+  game.Start();
+  tarnu::Records->Show();
+  EXPECT_TRUE(Traced("error \"File not found.\""));
+  app().PressOk();
+  Click(tarnu::Records->Button1);
+  bomba->Show();
+  Type(U"Ana");
+  Click(bomba->Button1);
+  tarnu::Records->Show();
+  EXPECT_EQ(tarnu::Records->Edit2.Text(), "Ana Estrella Púrpura");
+}
+
+// What the player sees: the star, the loop and the bar in their colours,
+// the headlines, the name box and the button; the picture is kept when
+// TARNU_SHOT_DIR names a folder.
+TEST_F(AwardScreen, LooksAsLaidOut) {
+  bomba->Show();
+  Type(U"Ana");
+  Wait(1600);
+  SDL_Surface* frame = platform::CreateFrameBuffer(632, 449);
+  platform::RenderScreen(*bomba, frame, headless.backend());
+  platform::SurfaceCanvas canvas(frame, headless.backend().Text());
+  struct Pixel {
+    int x, y;
+    tk::Color color;
+    const char* what;
+  } const pixels[] = {
+      {480, 304, tk::Color::Purple(), "centre of the cross"},  {480, 260, tk::Color::Purple(), "upper arm"},
+      {480, 350, tk::Color::Purple(), "lower arm"},            {434, 304, tk::Color::Purple(), "left arm"},
+      {527, 304, tk::Color::Purple(), "right arm"},            {479, 196, tk::Color::White(), "inside the loop"},
+      {460, 196, tk::Color::Black(), "the loop's outline"},    {272, 200, tk::Color::Grey(), "the bar"},
+      {264, 200, tk::Color::Black(), "the bar's outline"},     {10, 10, tk::Color::White(), "the background"},
+  };
+  for (const Pixel& p : pixels) EXPECT_EQ(canvas.PixelAt(p.x, p.y), p.color) << p.what;
+  SDL_FreeSurface(frame);
+
+  const char* dir = std::getenv("TARNU_SHOT_DIR");
+  std::string error;
+  EXPECT_TRUE(platform::SaveDesktopShot(app(), headless.backend(),
+                                        (dir != nullptr ? std::string(dir) : folder.Path().string()) + "/award_screen.png",
+                                        error))
+      << error;
+}
+
+}  // namespace
