@@ -37,6 +37,16 @@ TEST_F(AwardScreen, ActivationLoadsTheBombStartsTheChainAndSwitchesOffTheLaunchS
   EXPECT_EQ(bomba->FocusedControl(), &bomba->Edit1);
 }
 
+TEST_F(AwardScreen, WithoutTheBombPictureTheChainDoesNotStart) {
+  std::filesystem::remove(folder / "bmp");
+  std::filesystem::create_directory(folder / "bmp");
+  bomba->Show();
+  EXPECT_TRUE(Traced("error \"Cannot open file bmp/b.bmp.\""));
+  EXPECT_EQ(ChainEnabled(), std::vector<bool>(5, false));
+  EXPECT_TRUE(tarnu::misionlineas1->MediaPlayer2.Enabled());
+  EXPECT_FALSE(bomba->Image1.HasPicture());
+}
+
 TEST_F(AwardScreen, TheBombFallsAHundredPixelsEvery800MsAndStopsBelowTheScreen) {
   bomba->Show();
   EXPECT_EQ(bomba->Image1.Top(), 0);
