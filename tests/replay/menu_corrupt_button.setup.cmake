@@ -1,0 +1,1 @@
+file(WRITE ${WORK}/bmp/boton.bmp "BM this is not a picture")
