@@ -163,6 +163,9 @@ void WindowDriver::Refresh() {
 }
 
 void WindowDriver::Handle(const SDL_Event& e) {
+  // Input is handled at the time it arrives, not at the last timer check:
+  // a timer it enables counts from now, a sound it plays starts now.
+  app_.SetNow(std::max(app_.Now(), Clock()));
   switch (e.type) {
     case SDL_WINDOWEVENT: {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
