@@ -1,7 +1,6 @@
-# Shared by the real-window tests: a virtual X server of our own, the game
-# started in it from the runtime folder, and a few Xlib requests a window
-# manager would make. Source it with the runtime folder in $runtime.
-# Exit 77 (skipped) when there is no Xvfb.
+# Shared by the real-window tests: a virtual X server of their own, the game
+# started in it, and the little Xlib a window manager would do. Sourced,
+# not run; expects $runtime to be set.
 
 command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed: skipped"; exit 77; }
 for tool in xdotool xprop import convert python3; do
@@ -80,21 +79,20 @@ export DISPLAY=":$(cat "$work/display")"
 export SDL_AUDIODRIVER=dummy
 x11 intern-motif-hints || fail "cannot talk to the X server"
 
-cd "$runtime" || fail "no runtime folder $runtime"
-[ -x ./tarnu ] || fail "no tarnu in $runtime"
-
-# Starts the game and waits for its main window; its id in $window.
+# Starts the game in the current folder and waits for a visible window
+# titled $1 ("Tarnu" when not given); its id in $window.
 start_game() {
+  local title=${1:-Tarnu}
   ./tarnu >"$work/game.log" 2>&1 &
   game_pid=$!
   window=""
   for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Tarnu$' 2>/dev/null | head -n1)
+    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
     [ -n "$window" ] && break
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start"
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no window named \"Tarnu\" appeared"
+  [ -n "$window" ] || fail "no window titled \"$title\" appeared"
 }
 
 # Waits up to 10 s for the game to end; its exit code in $code.
