@@ -1,6 +1,6 @@
 # Shared by the real-window tests: a virtual X server of their own, the game
 # started in it, and the little Xlib a window manager would do. Sourced,
-# not run; expects $runtime to be set.
+# not run; expects $runtime to be set, and leaves the caller in that folder.
 
 command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed: skipped"; exit 77; }
 for tool in xdotool xprop import convert python3; do
@@ -78,6 +78,7 @@ done
 export DISPLAY=":$(cat "$work/display")"
 export SDL_AUDIODRIVER=dummy
 x11 intern-motif-hints || fail "cannot talk to the X server"
+cd "$runtime" || fail "no runtime folder $runtime"
 
 # Starts the game in the current folder and waits for a visible window
 # titled $1 ("Tarnu" when not given); its id in $window.
