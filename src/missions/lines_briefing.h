@@ -43,11 +43,8 @@ class Tmisionlineas : public tk::Screen {
   tk::Label Label10{Panel1, "Label10", {88, 80, 396, 13}, "En cuanto atravieses la barrera 0, elevate hasta 34500 m y pulsa \"b\"", Hint()};
 
  private:
-  static tk::LabelSettings Hint() {
-    tk::LabelSettings s = layout::Plain(layout::Verdana(11));
-    s.alignment = tk::Alignment::Center;
-    return s;
-  }
+  // The three hint lines of the panel.
+  static tk::LabelSettings Hint() { return layout::Centred(layout::Verdana(11)); }
   void FormActivate();
   void FormKeyPress(char32_t key);
   void ChoosePlane(int choice);  // Image6Click .. Image9Click

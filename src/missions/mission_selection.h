@@ -21,7 +21,7 @@ class Tmision : public tk::Screen {
   Tmision();
 
   tk::Image Image1{*this, "Image1", {-1, 0, 633, 449}, layout::kCentreStretch};
-  tk::Label Label1{*this, "Label1", {200, 24, 213, 18}, "MISIONES DE COMBATE", Centred(layout::Verdana(16, true))};
+  tk::Label Label1{*this, "Label1", {200, 24, 213, 18}, "MISIONES DE COMBATE", layout::Centred(layout::Verdana(16, true))};
   tk::Image Image4{*this, "Image4", {248, 392, 120, 25}, layout::kStretch};
   tk::Label Label4{*this, "Label4", {274, 372, 74, 16}, "ADELANTE", layout::Plain(layout::Verdana(13, true))};
   tk::Panel Panel1{*this, "Panel1", {40, 72, 553, 129}, {tk::Color::White(), true, false, 0}};
@@ -41,11 +41,6 @@ class Tmision : public tk::Screen {
   tk::Shape Shape1{Panel2, "Shape1", {456, 8, 41, 9}, {tk::ShapeKind::Rectangle, tk::Color::Maroon(), tk::Color::Black(), 1}};
 
  private:
-  static tk::LabelSettings Centred(tk::Font f) {
-    tk::LabelSettings s = layout::Plain(f);
-    s.alignment = tk::Alignment::Center;
-    return s;
-  }
   void FormActivate();
   void FormKeyPress(char32_t key);
   void Image2Click();

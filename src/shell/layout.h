@@ -38,5 +38,11 @@ inline tk::LabelSettings Plain(tk::Font f) {
   s.font = f;
   return s;
 }
+// The same, centred in the label's box.
+inline tk::LabelSettings Centred(tk::Font f) {
+  tk::LabelSettings s = Plain(f);
+  s.alignment = tk::Alignment::Center;
+  return s;
+}
 
 }  // namespace tarnu::layout

@@ -7,7 +7,10 @@
 #include "replay_harness.h"
 
 using testing_support::ReplayResult;
+using testing_support::FieldOf;
+using testing_support::Repeat;
 using testing_support::RunReplay;
+
 
 namespace {
 
@@ -19,20 +22,6 @@ const std::string kToFlight =
     "click mision.Image4\n"
     "click misionlineas.Image7\n"
     "click misionlineas.Image10\n";
-
-std::string Repeat(const std::string& line, int times) {
-  std::string s;
-  for (int i = 0; i < times; ++i) s += line;
-  return s;
-}
-
-std::string Field(const std::string& line, const std::string& field) {
-  const std::size_t at = line.find(" " + field + "=");
-  if (at == std::string::npos) return "<none>";
-  std::size_t from = at + field.size() + 2;
-  if (line[from] == '"') return line.substr(from + 1, line.find('"', from + 1) - from - 1);
-  return line.substr(from, line.find(' ', from) - from);
-}
 
 }  // namespace
 
@@ -93,7 +82,7 @@ TEST(LinesBriefing, VolarFliesTheLastChoiceAndNeedsOne) {
   auto r = RunReplay("wait 100\ndblclick Form1.Label2\nclick mision.Image2\nclick mision.Image4\n"
                      "click misionlineas.Label4\nclick misionlineas.Image5\nclick misionlineas.Label7\n"
                      "click misionlineas.Image10\nprint misionlineas1.avion\nprint LinesPlaneChoice\n");
-  EXPECT_EQ(Field(r.Last("misionlineas1.avion left"), "picture"), "viones/berkut.bmp");
+  EXPECT_EQ(FieldOf(r.Last("misionlineas1.avion left"), "picture"), "viones/berkut.bmp");
   EXPECT_TRUE(r.Has("100 LinesPlaneChoice=4"));
   // Two choices, two click sounds; "VOLAR" plays none.
   EXPECT_EQ(r.Matching("play Form1.MediaPlayer1").size(), 5u);  // menu, mission, ADELANTE, two planes
@@ -139,10 +128,10 @@ TEST(LinesFlight, AfterAHitTheExplosionStillMovesAndTheSmokeFreezes) {
                                  "print misionlineas1.Timer1\nprint misionlineas1.Timer2\nprint misionlineas1.misil\n");
   const auto smoke = r.Matching("misionlineas1.humo");
   ASSERT_EQ(smoke.size(), 2u);
-  EXPECT_EQ(Field(smoke[0], "visible"), Field(smoke[1], "visible"));
-  EXPECT_EQ(Field(r.Last("misionlineas1.avion left"), "top"), "205");
-  EXPECT_EQ(Field(r.Last("misionlineas1.avion left"), "picture"), "bmp/bom.bmp");
-  EXPECT_EQ(Field(r.Last("misionlineas1.misil left"), "visible"), "0");
+  EXPECT_EQ(FieldOf(smoke[0], "visible"), FieldOf(smoke[1], "visible"));
+  EXPECT_EQ(FieldOf(r.Last("misionlineas1.avion left"), "top"), "205");
+  EXPECT_EQ(FieldOf(r.Last("misionlineas1.avion left"), "picture"), "bmp/bom.bmp");
+  EXPECT_EQ(FieldOf(r.Last("misionlineas1.misil left"), "visible"), "0");
   EXPECT_TRUE(r.Has("17450 misionlineas1.Timer1 enabled=0 interval=800"));
   EXPECT_TRUE(r.Has("17450 misionlineas1.Timer2 enabled=0 interval=800"));
 }
@@ -173,13 +162,13 @@ TEST(LinesDistance, CaptionsSecondMissileAndRedAtZero) {
   auto r = RunReplay(script);
   const auto captions = r.Matching("misionlineas1.label10");
   ASSERT_EQ(captions.size(), 11u);
-  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(Field(captions[i], "caption"), marks[i].caption) << i;
-  EXPECT_EQ(Field(captions[9], "color"), "#ff0000");
-  EXPECT_EQ(Field(captions[8], "color"), "#000000");
-  EXPECT_EQ(Field(r.Last("misionlineas1.myLabel3d1"), "color"), "#ff0000");
+  for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(FieldOf(captions[i], "caption"), marks[i].caption) << i;
+  EXPECT_EQ(FieldOf(captions[9], "color"), "#ff0000");
+  EXPECT_EQ(FieldOf(captions[8], "color"), "#000000");
+  EXPECT_EQ(FieldOf(r.Last("misionlineas1.myLabel3d1"), "color"), "#ff0000");
   EXPECT_TRUE(r.Has("96100 LinesDistance=0"));
   // Below 0 the caption stays.
-  EXPECT_EQ(Field(captions[10], "caption"), "  000");
+  EXPECT_EQ(FieldOf(captions[10], "caption"), "  000");
 }
 
 TEST(LinesDistance, SecondMissileStartsAt103000Metres) {
@@ -188,7 +177,7 @@ TEST(LinesDistance, SecondMissileStartsAt103000Metres) {
   EXPECT_TRUE(r.Has("34099 misionlineas1.timer1misil2 enabled=0 interval=100"));
   EXPECT_TRUE(r.Has("34100 misionlineas1.timer1misil2 enabled=1 interval=100"));
   EXPECT_TRUE(r.Has("34100 LinesDistance=103000"));
-  EXPECT_EQ(Field(r.Last("label10"), "caption"), "105 000");
+  EXPECT_EQ(FieldOf(r.Last("label10"), "caption"), "105 000");
 }
 
 TEST(LinesFlight, EngineSixRetunesTheChains) {
@@ -200,19 +189,19 @@ TEST(LinesFlight, EngineSixRetunesTheChains) {
   const std::vector<std::string> intervals = {"800", "50", "50", "40", "40", "5", "5", "5", "5", "1000", "2000"};
   const auto lines = r.Matching("interval=");
   ASSERT_EQ(lines.size(), intervals.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(Field(lines[i], "interval"), intervals[i]) << lines[i];
-  EXPECT_EQ(Field(r.Last("velocidad"), "caption"), "3000  km/h");
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(FieldOf(lines[i], "interval"), intervals[i]) << lines[i];
+  EXPECT_EQ(FieldOf(r.Last("velocidad"), "caption"), "3000  km/h");
 }
 
 TEST(LinesFlight, FirstEngineKeyChangesOnlyTheTwoSlowCloudLinks) {
   auto r = RunReplay(kToFlight + "print misionlineas1.Timer15\nprint misionlineas1.Timer17\nkey 1\n"
                                  "print misionlineas1.Timer15\nprint misionlineas1.Timer17\nprint misionlineas1.Timer16\n");
   const auto lines = r.Matching("interval=");
-  EXPECT_EQ(Field(lines[0], "interval"), "1000");
-  EXPECT_EQ(Field(lines[1], "interval"), "1000");
-  EXPECT_EQ(Field(lines[2], "interval"), "800");
-  EXPECT_EQ(Field(lines[3], "interval"), "800");
-  EXPECT_EQ(Field(lines[4], "interval"), "800");
+  EXPECT_EQ(FieldOf(lines[0], "interval"), "1000");
+  EXPECT_EQ(FieldOf(lines[1], "interval"), "1000");
+  EXPECT_EQ(FieldOf(lines[2], "interval"), "800");
+  EXPECT_EQ(FieldOf(lines[3], "interval"), "800");
+  EXPECT_EQ(FieldOf(lines[4], "interval"), "800");
 }
 
 TEST(LinesBomb, BombOnlyAfterZeroAndAtThirtyFourFiveHundred) {

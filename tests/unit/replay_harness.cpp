@@ -45,6 +45,20 @@ std::string ReplayResult::Last(const std::string& part) const {
   return all.empty() ? std::string() : all.back();
 }
 
+std::string FieldOf(const std::string& line, const std::string& field) {
+  const std::size_t at = line.find(" " + field + "=");
+  if (at == std::string::npos) return "<none>";
+  const std::size_t from = at + field.size() + 2;
+  if (from < line.size() && line[from] == '"') return line.substr(from + 1, line.find('"', from + 1) - from - 1);
+  return line.substr(from, line.find(' ', from) - from);
+}
+
+std::string Repeat(const std::string& line, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += line;
+  return s;
+}
+
 ReplayResult RunReplay(const std::string& script, const std::string& prepare) {
   const std::string runtime = Env("TARNU_RUNTIME_DIR", TARNU_RUNTIME_DEFAULT);
   const std::string replay = Env("TARNU_REPLAY", TARNU_REPLAY_DEFAULT);

@@ -21,6 +21,11 @@ struct ReplayResult {
   std::string Last(const std::string& part) const;
 };
 
+// The value of ` field=…` (or ` field="…"`, unquoted) in one print line; "<none>" when absent.
+std::string FieldOf(const std::string& line, const std::string& field);
+// The same script line `times` times.
+std::string Repeat(const std::string& line, int times);
+
 // `prepare` runs in the scratch folder before the game starts (a shell command).
 ReplayResult RunReplay(const std::string& script, const std::string& prepare = "");
 

@@ -7,6 +7,7 @@
 #include "replay_harness.h"
 
 using testing_support::ReplayResult;
+using testing_support::Repeat;
 using testing_support::RunReplay;
 
 namespace {
@@ -18,20 +19,9 @@ const std::string kToFlight =
     "click Form2.Image4\n"
     "click Form2.Image6\n";
 
-std::string Repeat(const std::string& line, int times) {
-  std::string s;
-  for (int i = 0; i < times; ++i) s += line;
-  return s;
-}
-
-// The value of `field="…"` or `field=…` in the last print line of `what`.
+// A field of the last print line of `what`.
 std::string Field(const ReplayResult& r, const std::string& what, const std::string& field) {
-  const std::string line = r.Last(" " + what + " ");
-  const std::size_t at = line.find(" " + field + "=");
-  if (at == std::string::npos) return "<none>";
-  std::size_t from = at + field.size() + 2;
-  if (line[from] == '"') return line.substr(from + 1, line.find('"', from + 1) - from - 1);
-  return line.substr(from, line.find(' ', from) - from);
+  return testing_support::FieldOf(r.Last(" " + what + " "), field);
 }
 
 }  // namespace
