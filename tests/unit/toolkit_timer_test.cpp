@@ -155,6 +155,33 @@ TEST(ToolkitTimer, AChainStepEnablesTheNextWithinTheSameWaitAndTheClockStandsAtE
   EXPECT_EQ(h.app().Now(), 1000);
 }
 
+TEST(ToolkitTimer, ATimerDisabledByAnotherAtTheSameMomentDoesNotFire) {
+  HeadlessApp h;
+  Log log;
+  TimerScreen s(log);
+  s.Timer1.OnTimer = [&] {
+    log.push_back("Timer1@" + std::to_string(h.app().Now()));
+    s.Timer2.SetEnabled(false);
+  };
+  s.Timer1.SetEnabled(true);
+  s.Timer2.SetEnabled(true);  // also due at 500, armed after Timer1
+  h.Wait(1000);
+  EXPECT_EQ(log, (Log{"Timer1@500", "Timer1@1000"}));
+}
+
+TEST(ToolkitTimer, ANewIntervalSetByTheTimersOwnHandlerCountsFromThatTick) {
+  HeadlessApp h;
+  Log log;
+  TimerScreen s(log);
+  s.Timer1.OnTimer = [&] {
+    log.push_back("Timer1@" + std::to_string(h.app().Now()));
+    s.Timer1.SetInterval(s.Timer1.Interval() == 500 ? 200 : 500);
+  };
+  s.Timer1.SetEnabled(true);
+  h.Wait(1500);
+  EXPECT_EQ(log, (Log{"Timer1@500", "Timer1@700", "Timer1@1200", "Timer1@1400"}));
+}
+
 TEST(ToolkitTimer, TimersFireOnAScreenThatWasNeverShown) {
   HeadlessApp h;
   Log log;
