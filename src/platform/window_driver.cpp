@@ -174,6 +174,12 @@ void WindowDriver::Handle(const SDL_Event& e) {
         } else if (tk::Screen* s = ScreenOf(e.window.windowID)) {
           app_.CloseWindow(*s);
         }
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        // The player brought another of our windows to the front (its title bar, the task list).
+        if (tk::Screen* s = ScreenOf(e.window.windowID)) app_.BringToFront(*s);
+      } else if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+        // The pointer left the window: a control holding the capture sees it go.
+        if (tk::Screen* s = ScreenOf(e.window.windowID); s && app_.Capture()) app_.MoveMouse(*s, {-1, -1});
       } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         if (tk::Screen* s = ScreenOf(e.window.windowID)) s->Invalidate();
         if (BoxOf(e.window.windowID) >= 0) boxesChanged_ = true;
