@@ -123,6 +123,37 @@ TEST(ToolkitPaint, AShapeWithoutAPenIsAllBrush) {
   EXPECT_EQ(p.At(49, 39), kBlue);
 }
 
+// A 50 x 50 panel at 10, 10: its face colour, a raised bevel (highlight
+// above and left, shadow below and right) and an optional black border.
+TEST(ToolkitPaint, PanelsPaintTheirBevelAndBorder) {
+  constexpr tk::Color kWhite{255, 255, 255};
+  constexpr tk::Color kShadow{128, 128, 128};
+  constexpr tk::Color kBlack{0, 0, 0};
+  const struct {
+    const char* what;
+    tk::PanelSettings settings;
+    std::vector<std::pair<tk::Point, tk::Color>> probes;
+  } cases[] = {
+      {"raised", {kPanel, true, false, 0},
+       {{{10, 10}, kWhite}, {{10, 40}, kWhite}, {{59, 59}, kShadow}, {{59, 20}, kShadow}, {{30, 30}, kPanel}}},
+      {"flat", {kPanel, false, false, 0}, {{{10, 10}, kPanel}, {{59, 59}, kPanel}}},
+      {"raised with a border", {kPanel, true, true, 0},
+       {{{10, 10}, kBlack}, {{59, 59}, kBlack}, {{11, 11}, kWhite}, {{58, 58}, kShadow}, {{30, 30}, kPanel}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessApp h;
+    struct PanelScreen : tk::Screen {
+      explicit PanelScreen(tk::PanelSettings ps)
+          : tk::Screen("Paneles", Ground("Paneles")), Panel1(*this, "Panel1", {10, 10, 50, 50}, ps) {}
+      tk::Panel Panel1;
+    } s(c.settings);
+    PaintedScreen p(s, h.backend());
+    for (const auto& [at, colour] : c.probes) EXPECT_EQ(p.At(at.x, at.y), colour) << at.x << "," << at.y;
+    EXPECT_EQ(p.At(61, 30), kGround);
+  }
+}
+
 // Labels: an opaque label fills its box with its colour, a transparent one
 // lets what lies beneath show; the text is in the font's colour, or grey
 // when the label is disabled.
