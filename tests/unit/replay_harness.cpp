@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -74,6 +75,10 @@ ReplayResult RunReplay(const std::string& script, const std::string& prepare) {
   const int status = std::system(command.c_str());
   ReplayResult r;
   r.folder = folder;
+  r.removeFolder = std::shared_ptr<void>(nullptr, [folder](void*) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  });
   r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::istringstream out(ReadFile(folder + "/out.txt"));
   for (std::string line; std::getline(out, line);) r.lines.push_back(line);

@@ -2,6 +2,7 @@
 // hands back what it printed, for tests that check the game as played.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ struct ReplayResult {
   std::vector<std::string> lines;  // stdout, one entry per line
   std::string stderrText;
   int exitCode = -1;
-  std::string folder;  // the scratch folder it ran in (RECORD.TXT, shots)
+  std::string folder;  // the scratch folder it ran in (RECORD.TXT, shots); removed with the last copy
+  std::shared_ptr<void> removeFolder;
 
   // True when some line equals `line` exactly.
   bool Has(const std::string& line) const;
