@@ -38,18 +38,13 @@ class Tmisioncanon : public tk::Screen {
   tk::Image Image8{*this, "Image8", {304, 176, 41, 33}, layout::kStretch};
   tk::Image Image9{*this, "Image9", {304, 216, 41, 33}, layout::kStretch};
   tk::Image Image10{*this, "Image10", {240, 336, 121, 33}, layout::kCentreStretch};
-  tk::Label Label1{*this, "Label1", {264, 320, 70, 14}, "ADELANTE", Centred(layout::Verdana(12, true))};
+  tk::Label Label1{*this, "Label1", {264, 320, 70, 14}, "ADELANTE", layout::Centred(layout::Verdana(12, true))};
   tk::Memo Memo1{*this, "Memo1", {368, 96, 185, 153},
                  {"Estos son los tarnu más rápidos :", "Alcanzan los 3500  km/h", "Procura atravesar el cañon lo más",
                   "rápido que puedas, sino no podrás", "superar el test."},
                  {std::nullopt, tk::Color::ScrollBar(), true}};
 
  private:
-  static tk::LabelSettings Centred(tk::Font f) {
-    tk::LabelSettings s = layout::Plain(f);
-    s.alignment = tk::Alignment::Center;
-    return s;
-  }
   void FormActivate();
   void ChoosePlane(int choice);  // Image6Click .. Image9Click
   void Image10Click();
