@@ -5,6 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <climits>
+
+#include "platform/bmp_header.h"
 #include "platform/sdl_picture.h"
 #include "platform/sound_clips.h"
 #include "toolkit/error.h"
@@ -12,16 +15,23 @@
 namespace platform {
 
 namespace {
-// Larger pictures than any screen could show are refused before decoding.
-constexpr int kMaxPictureSide = 8192;
+
+// The headers are looked at first, so a damaged or oversized picture costs
+// no memory before it is refused.
+bool HeadersAcceptable(SDL_RWops* rw) {
+  unsigned char head[kBmpHeadBytes];
+  const Sint64 size = SDL_RWsize(rw);
+  const std::size_t got = SDL_RWread(rw, head, 1, sizeof head);
+  return size >= 0 && SDL_RWseek(rw, 0, RW_SEEK_SET) == 0 && BmpHeaderAcceptable(head, got, size);
+}
 
 std::shared_ptr<tk::Picture> Decode(SDL_RWops* rw) {
-  SDL_Surface* raw = SDL_LoadBMP_RW(rw, 1);
-  if (raw == nullptr) throw tk::Error("Bitmap image is not valid");
-  if (raw->w <= 0 || raw->h <= 0 || raw->w > kMaxPictureSide || raw->h > kMaxPictureSide) {
-    SDL_FreeSurface(raw);
+  if (!HeadersAcceptable(rw)) {
+    SDL_RWclose(rw);
     throw tk::Error("Bitmap image is not valid");
   }
+  SDL_Surface* raw = SDL_LoadBMP_RW(rw, 1);
+  if (raw == nullptr) throw tk::Error("Bitmap image is not valid");
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, kPixelFormat, 0);
   SDL_FreeSurface(raw);
   if (s == nullptr) throw tk::Error("Bitmap image is not valid");
@@ -41,6 +51,7 @@ std::shared_ptr<tk::Picture> SdlBackend::LoadPicture(const std::string& path, co
 }
 
 std::shared_ptr<tk::Picture> SdlBackend::PictureFromMemory(const unsigned char* data, std::size_t size) {
+  if (size > static_cast<std::size_t>(INT_MAX)) throw tk::Error("Bitmap image is not valid");
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (rw == nullptr) throw tk::Error("Bitmap image is not valid");
   return Decode(rw);

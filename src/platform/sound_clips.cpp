@@ -5,6 +5,11 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <vector>
+
+#include "platform/wave_file.h"
+
 namespace platform {
 
 namespace {
@@ -15,13 +20,32 @@ std::int64_t LengthMs(Uint32 bytes, int frequency, Uint16 format, int channels) 
   return static_cast<std::int64_t>(bytes) / frameBytes * 1000 / frequency;
 }
 
-bool IsRegularFile(const std::string& path, std::string& error) {
+// The whole file, when it is a regular file of a sound's size and its chunks
+// are whole; otherwise false with the reason.
+bool ReadWave(const std::string& path, std::vector<unsigned char>& bytes, std::string& error) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
     error = "Cannot open sound file " + path;
     return false;
   }
-  return true;
+  std::string problem;
+  if (st.st_size > kMaxSoundFileBytes) {
+    problem = "the file is too large";
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+      problem = "the file cannot be read";
+    else
+      problem = WaveProblem(bytes.data(), bytes.size());
+  }
+  if (problem.empty()) return true;
+  error = "Cannot open sound file " + path + ": " + problem;
+  return false;
+}
+
+SDL_RWops* FromMemory(const std::vector<unsigned char>& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 class MixerClip : public tk::SoundClip {
@@ -74,8 +98,9 @@ class SilentClip : public tk::SoundClip {
 
 std::unique_ptr<tk::SoundClip> OpenMixerClip(const std::string& path, std::string& error) {
   static int nextChannel = 0;
-  if (!IsRegularFile(path, error)) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  std::vector<unsigned char> bytes;
+  if (!ReadWave(path, bytes, error)) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(FromMemory(bytes), 1);
   if (chunk == nullptr) {
     error = "Cannot open sound file " + path + ": " + Mix_GetError();
     return nullptr;
@@ -88,11 +113,12 @@ std::unique_ptr<tk::SoundClip> OpenMixerClip(const std::string& path, std::strin
 }
 
 std::unique_ptr<tk::SoundClip> OpenSilentClip(const std::string& path, std::string& error) {
-  if (!IsRegularFile(path, error)) return nullptr;
+  std::vector<unsigned char> bytes;
+  if (!ReadWave(path, bytes, error)) return nullptr;
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+  if (SDL_LoadWAV_RW(FromMemory(bytes), 1, &spec, &buffer, &length) == nullptr) {
     error = "Cannot open sound file " + path + ": " + SDL_GetError();
     return nullptr;
   }
