@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
   fonts-liberation fonts-dejavu-core
   libgtest-dev
-  xvfb xauth xdotool imagemagick python3
+  xvfb xauth xdotool x11-utils imagemagick python3 desktop-file-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
