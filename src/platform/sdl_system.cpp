@@ -12,6 +12,8 @@
 namespace platform {
 
 SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
+  // Only the main window's close ends the game, not the last window's.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   const Uint32 flags = mode == Mode::Windows ? SDL_INIT_VIDEO | SDL_INIT_TIMER : SDL_INIT_TIMER;
   if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
   if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());

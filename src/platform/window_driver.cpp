@@ -187,7 +187,8 @@ void WindowDriver::Handle(const SDL_Event& e) {
       break;
     }
     case SDL_QUIT:
-      if (app_.MainWindow() && app_.MainWindow()->Visible()) break;  // only the main window's close ends the game
+      // Closing windows arrives as window events; a quit event is the system
+      // asking the program to end (a terminal's Ctrl+C, a logout): end cleanly.
       app_.QuitGame(0);
       break;
     case SDL_MOUSEBUTTONDOWN:
