@@ -48,6 +48,28 @@ SDL_RWops* FromMemory(const std::vector<unsigned char>& bytes) {
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// Each open clip plays on a mixer channel of its own; a closed clip's
+// channel goes to the next clip opened, so opening and closing clips again
+// and again never grows the mixer.
+class Channels {
+ public:
+  int Take() {
+    if (!free_.empty()) {
+      const int c = free_.back();
+      free_.pop_back();
+      return c;
+    }
+    if (next_ >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(next_ + 8);
+    return next_++;
+  }
+  void Give(int c) { free_.push_back(c); }
+
+ private:
+  int next_ = 0;
+  std::vector<int> free_;
+};
+Channels g_channels;
+
 class MixerClip : public tk::SoundClip {
  public:
   MixerClip(Mix_Chunk* chunk, int channel, std::int64_t duration) : chunk_(chunk), channel_(channel), duration_(duration) {}
@@ -55,6 +77,7 @@ class MixerClip : public tk::SoundClip {
     Mix_HaltChannel(channel_);
     if (part_) Mix_FreeChunk(part_);
     Mix_FreeChunk(chunk_);
+    g_channels.Give(channel_);
   }
   MixerClip(const MixerClip&) = delete;
   MixerClip& operator=(const MixerClip&) = delete;
@@ -97,7 +120,6 @@ class SilentClip : public tk::SoundClip {
 }  // namespace
 
 std::unique_ptr<tk::SoundClip> OpenMixerClip(const std::string& path, std::string& error) {
-  static int nextChannel = 0;
   std::vector<unsigned char> bytes;
   if (!ReadWave(path, bytes, error)) return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV_RW(FromMemory(bytes), 1);
@@ -108,8 +130,7 @@ std::unique_ptr<tk::SoundClip> OpenMixerClip(const std::string& path, std::strin
   int freq = 0, channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &channels);
-  if (nextChannel >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(nextChannel + 8);
-  return std::make_unique<MixerClip>(chunk, nextChannel++, LengthMs(chunk->alen, freq, format, channels));
+  return std::make_unique<MixerClip>(chunk, g_channels.Take(), LengthMs(chunk->alen, freq, format, channels));
 }
 
 std::unique_ptr<tk::SoundClip> OpenSilentClip(const std::string& path, std::string& error) {
