@@ -55,6 +55,7 @@ TEST(ReplayScriptErrors, AWellFormedScriptEndsWithExitCodeZero) {
   const auto run = RunReplay("# nada\n\nwait 10\n");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.stderrText, "");
+  ASSERT_FALSE(run.lines.empty());
   EXPECT_EQ(run.lines.back(), "10 end");
 }
 
