@@ -1,7 +1,11 @@
 // Tarnu: the game in real windows.
+#include <time.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string_view>
 
 #include "platform/sdl_backend.h"
 #include "platform/sdl_system.h"
@@ -10,6 +14,25 @@
 #include "shell/stored_pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
+
+namespace {
+
+// For the start-up benchmark only (bench/README.md): with
+// TARNU_EXIT_AFTER_FIRST_FRAME=1 the game writes the moment of its first
+// presented frame (CLOCK_MONOTONIC) on stderr and ends with 0.
+void ExitAfterFirstFrameIfAsked(platform::WindowDriver& driver, tk::Application& app) {
+  const char* asked = std::getenv("TARNU_EXIT_AFTER_FIRST_FRAME");
+  if (asked == nullptr || std::string_view(asked) != "1") return;
+  driver.OnFirstPresent = [&app] {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(stderr, "tarnu: first frame at %lld us\n",
+                 static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
+    app.QuitGame(0);
+  };
+}
+
+}  // namespace
 
 int main() {
   try {
@@ -28,6 +51,7 @@ int main() {
     platform::WindowDriver driver(app, backend);
     const tarnu::StoredPicture icon = tarnu::ProgramIcon();
     driver.SetIcon(icon.data, icon.size);
+    ExitAfterFirstFrameIfAsked(driver, app);
     game->Start();
     return driver.Run();
   } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -14,7 +15,7 @@ namespace platform {
 
 class FontLibrary {
  public:
-  FontLibrary() = default;
+  FontLibrary();
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -27,6 +28,10 @@ class FontLibrary {
  private:
   std::string LocateFile(const std::string& family, bool bold);
 
+  // A font file mapped into memory once and shared by all its sizes: glyphs
+  // read from memory instead of a seek and a read of the file each.
+  struct MappedFile;
+  std::map<std::string, std::unique_ptr<MappedFile>> mapped_;
   std::map<std::tuple<std::string, bool, int>, TTF_Font*> open_;
   std::map<std::pair<std::string, bool>, std::string> files_;
 };

@@ -12,6 +12,12 @@
 namespace platform {
 
 SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
+  // The screens are painted in software: their window surfaces go straight
+  // to the window system. SDL would otherwise put an OpenGL renderer behind
+  // each surface, which costs a GL start-up (half a second on a machine
+  // without a GPU), tens of megabytes and a texture upload per frame. The
+  // environment variable SDL_FRAMEBUFFER_ACCELERATION still overrides this.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Only the main window's close ends the game, not the last window's.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   const Uint32 flags = mode == Mode::Windows ? SDL_INIT_VIDEO | SDL_INIT_TIMER : SDL_INIT_TIMER;

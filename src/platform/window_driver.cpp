@@ -1,6 +1,7 @@
 #include "platform/window_driver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/desktop_shot.h"
 #include "platform/surface_canvas.h"
@@ -46,7 +47,7 @@ bool ToKey(SDL_Keycode k, tk::Key& out) {
 }  // namespace
 
 WindowDriver::WindowDriver(tk::Application& app, SdlBackend& backend)
-    : app_(app), backend_(backend), start_(SDL_GetTicks64()) {
+    : app_(app), backend_(backend), start_(std::chrono::steady_clock::now()) {
   SDL_Rect desktop{0, 0, 1024, 768};
   if (SDL_GetDisplayBounds(0, &desktop) == 0) app_.desktop = {desktop.w, desktop.h};
   SDL_DisplayMode mode{};
@@ -68,7 +69,13 @@ void WindowDriver::SetIcon(const unsigned char* bmp, std::size_t size) {
   for (auto& [s, w] : windows_) SDL_SetWindowIcon(w, icon_);
 }
 
-std::int64_t WindowDriver::Clock() const { return static_cast<std::int64_t>(SDL_GetTicks64() - start_); }
+std::int64_t WindowDriver::Clock() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
+double WindowDriver::PreciseClock() const {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+}
 
 SDL_Window* WindowDriver::WindowOf(const tk::Screen& s) const {
   auto it = windows_.find(&s);
@@ -154,7 +161,9 @@ void WindowDriver::Present(bool force) {
     screen->ClearDirty();
     any = true;
   }
-  if (any) lastPresent_ = now;
+  if (!any) return;
+  lastPresent_ = now;
+  if (OnFirstPresent) std::exchange(OnFirstPresent, nullptr)();
 }
 
 void WindowDriver::Refresh() {

@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +29,8 @@ class WindowDriver {
   void SetIcon(const unsigned char* bmp, std::size_t size);
   // Milliseconds since the driver started: the application clock.
   std::int64_t Clock() const;
+  // The same clock to a fraction of a millisecond (how late a tick really was).
+  double PreciseClock() const;
   // Runs until the quit request is taken; returns the exit code.
   int Run();
   // Runs the loop until the clock reaches `until` or the game quits.
@@ -34,6 +38,9 @@ class WindowDriver {
   // Brings the windows in line with the screens and boxes, and presents.
   void Refresh();
   SDL_Window* WindowOf(const tk::Screen& s) const;
+  // Called once, right after the first frame has been presented (start-up
+  // benchmark).
+  std::function<void()> OnFirstPresent;
 
   // A box of its own before any screen exists; returns when OK is pressed.
   static void ShowStartupFailure(const std::string& message);
@@ -48,7 +55,7 @@ class WindowDriver {
 
   tk::Application& app_;
   SdlBackend& backend_;
-  std::uint64_t start_;
+  std::chrono::steady_clock::time_point start_;
   SDL_Surface* icon_ = nullptr;
   std::map<const tk::Screen*, SDL_Window*> windows_;
   std::vector<SDL_Window*> boxWindows_;

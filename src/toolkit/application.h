@@ -64,6 +64,10 @@ class Application {
   void RunDueTimers(const std::function<std::int64_t()>& realClock);
   // Observes every tick: due time and the time it fired (benchmarks).
   std::function<void(const Timer&, std::int64_t due, std::int64_t fired)> OnTick;
+  // Observes every start, restart or stop of a timer's countdown (enabled or
+  // disabled, new interval), after the change: the due times a benchmark
+  // counts ticks against.
+  std::function<void(const Timer&)> OnTimerChange;
 
   // --- handlers
   // Runs fn; a toolkit error ends it and opens the error box.

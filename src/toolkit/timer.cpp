@@ -28,6 +28,7 @@ void Timer::SetEnabled(bool v) {
   if (Scheduled()) App().Unschedule(*this);
   enabled_ = v;
   if (Scheduled()) Arm();
+  if (App().OnTimerChange) App().OnTimerChange(*this);
 }
 
 void Timer::SetInterval(int ms) {
@@ -35,6 +36,7 @@ void Timer::SetInterval(int ms) {
   if (Scheduled()) App().Unschedule(*this);
   interval_ = ms;
   if (Scheduled()) Arm();  // a new value restarts the countdown
+  if (App().OnTimerChange) App().OnTimerChange(*this);
 }
 
 void Timer::Rearm(std::int64_t firedAt) {

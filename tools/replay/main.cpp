@@ -12,11 +12,13 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--realtime") == 0)
       options.realtime = true;
+    else if (std::strcmp(argv[i], "--timing") == 0)
+      options.timing = true;
     else
       path = argv[i];
   }
   if (path == nullptr) {
-    std::cerr << "usage: tarnu-replay [--realtime] SCRIPT\n";
+    std::cerr << "usage: tarnu-replay [--realtime | --timing] SCRIPT\n";
     return 2;
   }
   std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,8 @@
 #include "replay_runner.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -7,6 +10,7 @@
 #include "platform/desktop_shot.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_system.h"
+#include "realtime_session.h"
 #include "shell/game.h"
 #include "toolkit/application.h"
 #include "toolkit/control.h"
@@ -26,7 +30,7 @@ struct UnknownName {
 
 class Runner {
  public:
-  Runner(std::ostream& out) : out_(out) {}
+  Runner(std::ostream& out, RealtimeSession* realtime) : out_(out), realtime_(realtime) {}
 
   // Executes one command; returns false once the game has ended.
   bool Execute(const Command& c);
@@ -40,6 +44,7 @@ class Runner {
   void Print(const std::string& what);
 
   std::ostream& out_;
+  RealtimeSession* realtime_;  // null: headless, on the virtual clock
 };
 
 tk::Screen& Runner::ScreenNamed(const std::string& name) {
@@ -112,7 +117,12 @@ void Runner::Print(const std::string& what) {
 
 bool Runner::Execute(const Command& c) {
   switch (c.verb) {
-    case Verb::Wait: app().RunTimersUntil(app().Now() + c.number); break;
+    case Verb::Wait:
+      if (realtime_)
+        realtime_->Wait(c.number);
+      else
+        app().RunTimersUntil(app().Now() + c.number);
+      break;
     case Verb::Click: Mouse(c.argument, false); break;
     case Verb::DblClick: Mouse(c.argument, true); break;
     case Verb::Key:
@@ -140,15 +150,41 @@ bool Runner::Execute(const Command& c) {
   return !app().QuitRequested();
 }
 
+// --timing: the game time a headless run covered against the wall time it took.
+class Stopwatch {
+ public:
+  void GameStarted() { started_ = Clock::now(); }
+  void Report(std::ostream& err, std::int64_t gameMs) const {
+    const double startMs = Milliseconds(begun_, started_);
+    const double runMs = Milliseconds(started_, Clock::now());
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "tarnu-replay --timing: %.1f s of game time in %.2f ms (%.0fx real time); start-up %.2f ms\n",
+                  static_cast<double>(gameMs) / 1000.0, runMs, static_cast<double>(gameMs) / std::max(runMs, 1e-3),
+                  startMs);
+    err << line;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static double Milliseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+  }
+  Clock::time_point begun_ = Clock::now();
+  Clock::time_point started_ = begun_;
+};
+
 }  // namespace
 
 int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err, const RunOptions& options) {
-  (void)options;
-  platform::SdlSystem sdl(platform::Mode::Headless);
-  platform::SdlBackend backend(false);
+  Stopwatch stopwatch;
+  platform::SdlSystem sdl(options.realtime ? platform::Mode::Windows : platform::Mode::Headless);
+  platform::SdlBackend backend(sdl.AudioAvailable());
   tk::Application app(backend);
   app.SetTitle("Tarnu");
-  Runner runner(out);
+  std::unique_ptr<RealtimeSession> realtime;
+  if (options.realtime) realtime = std::make_unique<RealtimeSession>(app);
+  Runner runner(out, realtime.get());
   app.SetTraceSink([&out](const std::string& line) { out << line << '\n'; });
 
   std::unique_ptr<tarnu::Game> game;
@@ -159,9 +195,12 @@ int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err
     runner.Line("quit 1");
     return 1;
   }
+  if (realtime) realtime->OpenWindows(backend);
   game->Start();
+  stopwatch.GameStarted();
   for (const Command& c : script) {
     if (app.QuitRequested()) break;
+    if (realtime && c.verb != Verb::Wait) realtime->BeforeCommand();
     try {
       runner.Execute(c);
     } catch (const UnknownName& e) {
@@ -170,6 +209,8 @@ int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err
       return 2;
     }
   }
+  if (realtime) realtime->Report(err);
+  if (options.timing && !realtime) stopwatch.Report(err, app.Now());
   if (app.QuitRequested()) {
     runner.Line("quit " + std::to_string(app.ExitCode()));
     return app.ExitCode();

@@ -11,6 +11,7 @@ namespace replay {
 
 struct RunOptions {
   bool realtime = false;  // the real clock and real windows; waits are real
+  bool timing = false;    // headless: how fast the virtual clock ran, on stderr at the end
 };
 
 // Returns the process exit code.

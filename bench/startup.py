@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""Start-up: wall time from exec to the first presented frame, the game's main
+menu against the bare SDL2 program, taken in turns in the same run.
+
+Usage: startup.py GAME BARE [RUNS]  (in the game's runtime folder, with DISPLAY set)
+
+Both programs write the moment of their first presented frame on stderr
+(CLOCK_MONOTONIC, microseconds) and end; the game does so when started with
+TARNU_EXIT_AFTER_FIRST_FRAME=1. Prints the medians and their ratio.
+"""
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+
+def first_frame_ms(program, env):
+    start_us = time.monotonic_ns() // 1000
+    done = subprocess.run([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=60)
+    found = re.search(r"first frame at (\d+) us", done.stderr)
+    if done.returncode != 0 or not found:
+        sys.exit(f"{program} ended with {done.returncode} and no first frame: {done.stderr.strip()}")
+    return (int(found.group(1)) - start_us) / 1000.0
+
+
+def main():
+    game, bare = sys.argv[1], sys.argv[2]
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 9
+    env = dict(os.environ, TARNU_EXIT_AFTER_FIRST_FRAME="1")
+    first_frame_ms(bare, env), first_frame_ms(game, env)  # warm the file cache
+    times = {"game": [], "bare": []}
+    for _ in range(runs):
+        times["bare"].append(first_frame_ms(bare, env))
+        times["game"].append(first_frame_ms(game, env))
+    g, b = statistics.median(times["game"]), statistics.median(times["bare"])
+    print(f"start-up to the first frame, median of {runs}: game {g:.1f} ms, bare SDL2 window {b:.1f} ms, "
+          f"ratio {g / b:.2f} (goal <= 1.5)")
+    print("  game: " + " ".join(f"{t:.0f}" for t in times["game"]))
+    print("  bare: " + " ".join(f"{t:.0f}" for t in times["bare"]))
+
+
+if __name__ == "__main__":
+    main()
