@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
   fonts-liberation fonts-dejavu-core
   libgtest-dev
+  clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick python3 desktop-file-utils
 )
 missing=()
