@@ -8,7 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD_DIR="${TARNU_SANITIZE_BUILD_DIR:-build-sanitize}"
-cmake -S . -B "$BUILD_DIR" -DTARNU_SANITIZE=ON -DTARNU_BENCH=OFF >/dev/null
+# -O1 with line tables only: the usual level for the sanitizers, and a build
+# about three times faster than -O2 -g; assertions stay on.
+cmake -S . -B "$BUILD_DIR" -DTARNU_SANITIZE=ON -DTARNU_BENCH=OFF -DCMAKE_BUILD_TYPE=Sanitize \
+  -DCMAKE_CXX_FLAGS="-O1 -g1" >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"

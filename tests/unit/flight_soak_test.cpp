@@ -67,8 +67,9 @@ std::int64_t SoakMs() {
 }
 
 // The characters a player might type in flight: the flight keys, their
-// capitals, other digits and letters, a blank and an accented letter. "s"
-// is rare: it ends the flight.
+// capitals, other digits and letters, a blank and an accented letter. Not
+// "s": it would end every flight within seconds (the input storm and the
+// flight tests try it).
 // A number from 0 to n - 1 from the stream.
 std::uint32_t Draw(std::mt19937& random, std::uint32_t n) { return static_cast<std::uint32_t>(random() % n); }
 
