@@ -11,9 +11,9 @@ source "$(dirname "$0")/xvfb_session.bash"
 
 # Screen position of a point of a game screen's client area (all at 200,112).
 at() { echo "$((200 + $1)) $((112 + $2))"; }
-click_at() { xdotool mousemove $(at "$1" "$2") click 1; sleep 0.3; }
+click_at() { xdotool mousemove $(at "$1" "$2") click 1; sleep 0.7; }
 # Well apart from any earlier press, so that the two presses make one double click.
-dblclick_at() { sleep 0.6; xdotool mousemove $(at "$1" "$2") click --repeat 2 --delay 80 1; sleep 0.4; }
+dblclick_at() { sleep 0.8; xdotool mousemove $(at "$1" "$2") click --repeat 2 --delay 80 1; sleep 0.8; }
 shot() { sleep 0.4; import -window root "$out_dir/$1" || fail "no screenshot $1"; }
 alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $1"; }
 # The mean colour of a rectangle of the desktop in a screenshot, as "r g b" 0..255.
@@ -25,7 +25,12 @@ mean_rgb() {
 start_game
 shot menu.png
 dblclick_at 140 392        # "ABOUT"
-about=$(xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -n1)
+about=""
+for _ in $(seq 50); do  # a loaded machine may take a moment to map it
+  about=$(xdotool search --onlyvisible --name '^About$' 2>/dev/null | head -n1)
+  [ -n "$about" ] && break
+  sleep 0.1
+done
 [ -n "$about" ] || fail "no About window"
 shot about.png
 x11 close "$about"
