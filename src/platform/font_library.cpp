@@ -1,36 +1,11 @@
 #include "platform/font_library.h"
 
-#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <climits>
 #include <stdexcept>
 
 namespace platform {
-
-struct FontLibrary::MappedFile {
-  void* data = MAP_FAILED;
-  std::size_t size = 0;
-
-  explicit MappedFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < INT_MAX) {
-      size = static_cast<std::size_t>(st.st_size);
-      data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    }
-    close(fd);
-  }
-  ~MappedFile() {
-    if (data != MAP_FAILED) munmap(data, size);
-  }
-  MappedFile(const MappedFile&) = delete;
-  MappedFile& operator=(const MappedFile&) = delete;
-};
 
 FontLibrary::FontLibrary() = default;
 
@@ -78,8 +53,8 @@ TTF_Font* FontLibrary::Get(const tk::Font& font) {
   // what the layouts give.
   auto& mapped = mapped_[file];
   if (!mapped) mapped = std::make_unique<MappedFile>(file);
-  TTF_Font* f = mapped->data != MAP_FAILED
-                    ? TTF_OpenFontRW(SDL_RWFromConstMem(mapped->data, static_cast<int>(mapped->size)), 1, px)
+  TTF_Font* f = mapped->Data() != nullptr && mapped->Size() < INT_MAX
+                    ? TTF_OpenFontRW(SDL_RWFromConstMem(mapped->Data(), static_cast<int>(mapped->Size())), 1, px)
                     : TTF_OpenFont(file.c_str(), px);
   if (f == nullptr) throw std::runtime_error("cannot open font " + file + ": " + TTF_GetError());
   TTF_SetFontHinting(f, TTF_HINTING_NORMAL);

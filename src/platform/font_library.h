@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/mapped_file.h"
 #include "toolkit/geometry.h"
 
 namespace platform {
@@ -28,9 +29,8 @@ class FontLibrary {
  private:
   std::string LocateFile(const std::string& family, bool bold);
 
-  // A font file mapped into memory once and shared by all its sizes: glyphs
-  // read from memory instead of a seek and a read of the file each.
-  struct MappedFile;
+  // Each font file mapped into memory once and shared by all its sizes:
+  // glyphs are read from memory instead of a seek and a read of the file each.
   std::map<std::string, std::unique_ptr<MappedFile>> mapped_;
   std::map<std::tuple<std::string, bool, int>, TTF_Font*> open_;
   std::map<std::pair<std::string, bool>, std::string> files_;

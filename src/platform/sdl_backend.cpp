@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstdio>
 
 #include "platform/bmp_header.h"
 #include "platform/sdl_picture.h"
@@ -26,6 +27,7 @@ bool HeadersAcceptable(SDL_RWops* rw) {
 }
 
 std::shared_ptr<tk::Picture> Decode(SDL_RWops* rw) {
+  if (rw == nullptr) throw tk::Error("Bitmap image is not valid");
   if (!HeadersAcceptable(rw)) {
     SDL_RWclose(rw);
     throw tk::Error("Bitmap image is not valid");
@@ -38,16 +40,41 @@ std::shared_ptr<tk::Picture> Decode(SDL_RWops* rw) {
   SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);  // pictures are drawn opaque
   return std::make_shared<SurfacePicture>(s);
 }
+// Larger than any picture of the game; a larger file is decoded straight
+// from the file, without keeping its bytes.
+constexpr off_t kMaxSharedPictureFile = 4 * 1024 * 1024;
+
+// The whole file into `bytes`, whose room is kept from one picture to the next.
+bool ReadWhole(const std::string& path, std::size_t size, std::vector<unsigned char>& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  bytes.resize(size);
+  bytes.resize(std::fread(bytes.data(), 1, size, f));
+  std::fclose(f);
+  return true;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(bool audio) : audio_(audio) {}
 
 std::shared_ptr<tk::Picture> SdlBackend::LoadPicture(const std::string& path, const std::string& pathAsNamed) {
   struct stat st {};
-  SDL_RWops* rw = nullptr;
-  if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (rw == nullptr) throw tk::Error("Cannot open file " + pathAsNamed);
-  return Decode(rw);
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw tk::Error("Cannot open file " + pathAsNamed);
+  if (st.st_size > kMaxSharedPictureFile) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (rw == nullptr) throw tk::Error("Cannot open file " + pathAsNamed);
+    return Decode(rw);
+  }
+  // The same bytes as a picture on show: that picture, decoded once.
+  if (!ReadWhole(path, static_cast<std::size_t>(st.st_size), fileBytes_))
+    throw tk::Error("Cannot open file " + pathAsNamed);
+  const PictureCache::Key key = PictureCache::KeyOf(fileBytes_.data(), fileBytes_.size());
+  if (auto shown = pictures_.Find(key)) return shown;
+  auto picture = Decode(fileBytes_.empty() ? nullptr
+                                           : SDL_RWFromConstMem(fileBytes_.data(), static_cast<int>(fileBytes_.size())));
+  pictures_.Keep(key, picture);
+  return picture;
 }
 
 std::shared_ptr<tk::Picture> SdlBackend::PictureFromMemory(const unsigned char* data, std::size_t size) {
@@ -63,10 +90,12 @@ std::unique_ptr<tk::SoundClip> SdlBackend::OpenSound(const std::string& path, st
 
 tk::Size SdlBackend::MeasureText(std::string_view utf8, const tk::Font& font) {
   if (utf8.empty()) return {0, LineHeight(font)};
+  auto key = std::make_tuple(std::string(utf8), font.family, font.pixels, font.bold);
+  if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+  if (measured_.size() > 4096) measured_.clear();  // typed text must not grow it without end
   int w = 0, h = 0;
-  const std::string text(utf8);
-  TTF_SizeUTF8(fonts_.Get(font), text.c_str(), &w, &h);
-  return {w, h};
+  TTF_SizeUTF8(fonts_.Get(font), std::get<0>(key).c_str(), &w, &h);
+  return measured_[std::move(key)] = {w, h};
 }
 
 int SdlBackend::LineHeight(const tk::Font& font) { return TTF_FontHeight(fonts_.Get(font)); }

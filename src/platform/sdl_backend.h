@@ -1,9 +1,14 @@
 // The toolkit's backend on SDL2: BMP pictures, fonts, sound clips.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/font_library.h"
+#include "platform/picture_cache.h"
 #include "platform/surface_canvas.h"
 #include "platform/windows1252.h"
 #include "toolkit/backend.h"
@@ -33,6 +38,11 @@ class SdlBackend : public tk::Backend {
   UpperHalf windows1252_{};
   FontLibrary fonts_;
   TextCache text_{fonts_};
+  PictureCache pictures_;
+  // Measured text runs: the flight read-outs are laid out again at every
+  // repaint, and shaping a run costs far more than looking it up.
+  std::map<std::tuple<std::string, std::string, int, bool>, tk::Size> measured_;
+  std::vector<unsigned char> fileBytes_;  // the picture file read last, its room kept for the next
 };
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/sdl_system.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
@@ -23,7 +22,6 @@ SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
   const Uint32 flags = mode == Mode::Windows ? SDL_INIT_VIDEO | SDL_INIT_TIMER : SDL_INIT_TIMER;
   if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
   if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
-  IMG_Init(IMG_INIT_PNG);
   if (mode == Mode::Windows) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
       Mix_AllocateChannels(16);
@@ -37,7 +35,6 @@ SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
 
 SdlSystem::~SdlSystem() {
   if (audio_) Mix_CloseAudio();
-  IMG_Quit();
   TTF_Quit();
   SDL_Quit();
 }

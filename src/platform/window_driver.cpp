@@ -1,10 +1,15 @@
 #include "platform/window_driver.h"
 
+#include <poll.h>
+
 #include <algorithm>
+#include <cmath>
+#include <thread>
 #include <utility>
 
 #include "platform/desktop_shot.h"
 #include "platform/surface_canvas.h"
+#include "platform/window_system_fd.h"
 #include "toolkit/keys.h"
 #include "toolkit/text_layout.h"
 
@@ -150,6 +155,7 @@ void WindowDriver::SyncWindows() {
 void WindowDriver::Present(bool force) {
   const std::int64_t now = Clock();
   if (!force && now - lastPresent_ < frameMs_) return;
+  const double began = PreciseClock();
   bool any = false;
   for (auto& [s, w] : windows_) {
     tk::Screen* screen = const_cast<tk::Screen*>(s);
@@ -163,6 +169,7 @@ void WindowDriver::Present(bool force) {
   }
   if (!any) return;
   lastPresent_ = now;
+  presentMs_ = 0.8 * presentMs_ + 0.2 * (PreciseClock() - began);
   if (OnFirstPresent) std::exchange(OnFirstPresent, nullptr)();
 }
 
@@ -267,9 +274,17 @@ void WindowDriver::Handle(const SDL_Event& e) {
   }
 }
 
+bool WindowDriver::TimerDueWithin(double ms) const {
+  std::int64_t due = 0;
+  return app_.NextDue(due) && static_cast<double>(due) - PreciseClock() < ms;
+}
+
 void WindowDriver::Step(std::int64_t until) {
   SyncWindows();
-  Present(false);
+  // A frame never holds up a tick: when a timer falls due before a present
+  // would be done, the tick goes first and the frame right after it, at
+  // worst one frame late.
+  if (!TimerDueWithin(presentMs_) || Clock() - lastPresent_ >= 2 * frameMs_) Present(false);
   std::int64_t now = Clock();
   std::int64_t wake = until;
   std::int64_t due = 0;
@@ -278,16 +293,49 @@ void WindowDriver::Step(std::int64_t until) {
   for (tk::Screen* s : app_.Screens()) dirty = dirty || (s->Visible() && s->Dirty());
   if (dirty) wake = std::min(wake, lastPresent_ + frameMs_);
   SDL_Event e;
-  const int timeout = static_cast<int>(std::clamp<std::int64_t>(wake - now, 0, 1000));
-  if (SDL_WaitEventTimeout(&e, timeout)) {
+  if (WaitForEvent(std::min(wake, now + 1000), e)) {
     Handle(e);
     while (!app_.QuitRequested() && SDL_PollEvent(&e)) Handle(e);
   }
   if (!app_.QuitRequested()) app_.RunDueTimers([this] { return Clock(); });
 }
 
-void WindowDriver::RunUntil(std::int64_t until) {
+// The connection to the X server, when the windows live there: waiting on
+// it directly gives one sleep to the microsecond per turn of the loop.
+int WindowDriver::WindowSystemFd() {
+  if (windowSystemFd_ == -2 && !windows_.empty()) windowSystemFd_ = platform::WindowSystemFd(windows_.begin()->second);
+  return windowSystemFd_ < 0 ? -1 : windowSystemFd_;
+}
+
+// Sleeps until the clock reaches `wake` or an event arrives. Timers fire on
+// time to a fraction of a millisecond, and each turn of the loop asks the
+// window system for its news once: on this machine class every wake-up and
+// every look at the connection costs more than the work of a tick.
+bool WindowDriver::WaitForEvent(std::int64_t wake, SDL_Event& e) {
+  if (SDL_PollEvent(&e)) return true;  // what is queued already; sends our requests too
+  const double left = static_cast<double>(wake) - PreciseClock();
+  if (left <= 0) return false;
+  if (const int fd = WindowSystemFd(); fd >= 0) {
+    pollfd connection{fd, POLLIN, 0};
+    const double whole = std::floor(left / 1000.0);
+    const timespec timeout{static_cast<time_t>(whole), static_cast<long>((left - whole * 1000.0) * 1e6)};
+    return ppoll(&connection, 1, &timeout, nullptr) > 0 && SDL_PollEvent(&e);
+  }
+  // No connection to watch: SDL's wait counts whole milliseconds and may wake
+  // up to one late, so it is asked to wake a little early and the last
+  // stretch is slept to the microsecond.
+  constexpr double kPreciseTailMs = 2.0;
+  if (left > kPreciseTailMs && SDL_WaitEventTimeout(&e, static_cast<int>(left - kPreciseTailMs))) return true;
+  std::this_thread::sleep_until(start_ + std::chrono::milliseconds(wake));
+  return SDL_PollEvent(&e) != 0;
+}
+
+void WindowDriver::Loop(std::int64_t until) {
   while (!app_.QuitRequested() && Clock() < until) Step(until);
+}
+
+void WindowDriver::RunUntil(std::int64_t until) {
+  Loop(until);
   SyncWindows();
   Present(true);
 }

@@ -33,8 +33,11 @@ class WindowDriver {
   double PreciseClock() const;
   // Runs until the quit request is taken; returns the exit code.
   int Run();
-  // Runs the loop until the clock reaches `until` or the game quits.
+  // Runs the loop until the clock reaches `until` or the game quits, then
+  // brings the windows up to date.
   void RunUntil(std::int64_t until);
+  // The same loop, without the final refresh: frames come at their own pace.
+  void Loop(std::int64_t until);
   // Brings the windows in line with the screens and boxes, and presents.
   void Refresh();
   SDL_Window* WindowOf(const tk::Screen& s) const;
@@ -47,6 +50,9 @@ class WindowDriver {
 
  private:
   void Step(std::int64_t until);
+  bool WaitForEvent(std::int64_t wake, SDL_Event& e);
+  bool TimerDueWithin(double ms) const;
+  int WindowSystemFd();
   void Handle(const SDL_Event& e);
   void SyncWindows();
   void Present(bool force);
@@ -64,7 +70,9 @@ class WindowDriver {
   bool swallowSpace_ = false;
   bool okPressed_ = false;
   std::int64_t lastPresent_ = -1000;
+  int windowSystemFd_ = -2;  // the X connection to sleep on; -1: none, -2: not looked for yet
   int frameMs_ = 16;
+  double presentMs_ = 1.0;  // how long a present takes, as of late
 };
 
 }  // namespace platform

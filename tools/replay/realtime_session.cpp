@@ -34,7 +34,7 @@ void RealtimeSession::BeforeCommand() {
 
 void RealtimeSession::Wait(std::int64_t ms) {
   scriptTime_ = std::max(scriptTime_, driver_->Clock()) + ms;
-  driver_->RunUntil(scriptTime_);
+  driver_->Loop(scriptTime_);
   if (app_.QuitRequested()) return;
   servedUntil_ = driver_->Clock();
   app_.RunDueTimers([this] { return driver_->Clock(); });

@@ -1,5 +1,7 @@
 #include "replay_runner.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -150,17 +152,24 @@ bool Runner::Execute(const Command& c) {
   return !app().QuitRequested();
 }
 
-// --timing: the game time a headless run covered against the wall time it took.
+// --timing: the game time a headless run covered against the wall time (and
+// the processor time) it took from the first command on, and the start-up.
 class Stopwatch {
  public:
-  void GameStarted() { started_ = Clock::now(); }
+  void GameStarted() {
+    started_ = Clock::now();
+    startedCpu_ = CpuMs();
+  }
   void Report(std::ostream& err, std::int64_t gameMs) const {
     const double startMs = Milliseconds(begun_, started_);
     const double runMs = Milliseconds(started_, Clock::now());
-    char line[200];
+    const double runCpuMs = CpuMs() - startedCpu_;
+    const double game = static_cast<double>(gameMs);
+    char line[240];
     std::snprintf(line, sizeof line,
-                  "tarnu-replay --timing: %.1f s of game time in %.2f ms (%.0fx real time); start-up %.2f ms\n",
-                  static_cast<double>(gameMs) / 1000.0, runMs, static_cast<double>(gameMs) / std::max(runMs, 1e-3),
+                  "tarnu-replay --timing: %.1f s of game time in %.2f ms (%.0fx real time), processor %.2f ms "
+                  "(%.0fx); start-up %.2f ms\n",
+                  game / 1000.0, runMs, game / std::max(runMs, 1e-3), runCpuMs, game / std::max(runCpuMs, 1e-3),
                   startMs);
     err << line;
   }
@@ -170,8 +179,14 @@ class Stopwatch {
   static double Milliseconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
   }
+  static double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+  }
   Clock::time_point begun_ = Clock::now();
   Clock::time_point started_ = begun_;
+  double startedCpu_ = 0;
 };
 
 }  // namespace
