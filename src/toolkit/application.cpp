@@ -75,26 +75,65 @@ void Application::Activate(Screen& s) {
 
 // ---------------------------------------------------------------- timers
 
+bool Application::Earlier(const Timer* a, const Timer* b) {
+  if (a->DueAt() != b->DueAt()) return a->DueAt() < b->DueAt();
+  return a->ArmSequence() < b->ArmSequence();
+}
+
+void Application::Swap(std::size_t a, std::size_t b) {
+  std::swap(schedule_[a], schedule_[b]);
+  schedule_[a]->scheduleAt_ = a;
+  schedule_[b]->scheduleAt_ = b;
+}
+
+void Application::SiftUp(std::size_t at) {
+  while (at > 0 && Earlier(schedule_[at], schedule_[(at - 1) / 2])) {
+    Swap(at, (at - 1) / 2);
+    at = (at - 1) / 2;
+  }
+}
+
+void Application::SiftDown(std::size_t at) {
+  for (;;) {
+    std::size_t first = at;
+    for (std::size_t child : {2 * at + 1, 2 * at + 2})
+      if (child < schedule_.size() && Earlier(schedule_[child], schedule_[first])) first = child;
+    if (first == at) return;
+    Swap(at, first);
+    at = first;
+  }
+}
+
 void Application::Schedule(Timer& t) {
-  schedule_.emplace(t.DueAt(), t.ArmSequence(), &t);
+  t.scheduleAt_ = schedule_.size();
+  schedule_.push_back(&t);
+  SiftUp(t.scheduleAt_);
 }
 
 void Application::Unschedule(Timer& t) {
-  schedule_.erase({t.DueAt(), t.ArmSequence(), &t});
+  const std::size_t at = t.scheduleAt_;
+  if (at >= schedule_.size() || schedule_[at] != &t) return;
+  Swap(at, schedule_.size() - 1);
+  schedule_.pop_back();
+  if (at == schedule_.size()) return;
+  Timer* moved = schedule_[at];  // the last one, now in the gap: up or down to its place
+  SiftUp(at);
+  SiftDown(moved->scheduleAt_);
 }
 
 bool Application::NextDue(std::int64_t& due) const {
   if (schedule_.empty()) return false;
-  due = std::get<0>(*schedule_.begin());
+  due = schedule_.front()->DueAt();
   return true;
 }
 
 void Application::FireNext() {
-  auto [due, seq, timer] = *schedule_.begin();
+  Timer* timer = schedule_.front();
+  const std::int64_t due = timer->DueAt();
   const std::int64_t fired = now_;
   timer->Rearm(fired);
   if (OnTick) OnTick(*timer, due, fired);
-  RunEvent([timer = timer] {
+  RunEvent([timer] {
     if (timer->OnTimer) timer->OnTimer();
   });
 }

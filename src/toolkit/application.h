@@ -7,9 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "toolkit/backend.h"
@@ -121,6 +119,10 @@ class Application {
   void RunEvent(F&& fn);
   void AfterEvent();
   void FireNext();
+  static bool Earlier(const Timer* a, const Timer* b);
+  void SiftUp(std::size_t at);
+  void SiftDown(std::size_t at);
+  void Swap(std::size_t a, std::size_t b);
 
   Backend& backend_;
   std::string title_;
@@ -129,7 +131,10 @@ class Application {
   std::vector<Screen*> activationHistory_;
   std::int64_t now_ = 0;
   std::uint64_t armCounter_ = 0;
-  std::set<std::tuple<std::int64_t, std::uint64_t, Timer*>> schedule_;
+  // The enabled timers as a binary heap on (due time, order of arming), the
+  // next to fire on top; each timer knows its place, so taking one out needs
+  // no search, and a tick moves no memory.
+  std::vector<Timer*> schedule_;
   std::vector<MessageBox> boxes_;
   bool quit_ = false;
   int exitCode_ = 0;

@@ -4,6 +4,7 @@
 // changes nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -49,6 +50,9 @@ class Timer {
   bool enabled_ = false;
   std::int64_t due_ = 0;
   std::uint64_t armSeq_ = 0;
+  std::size_t scheduleAt_ = 0;  // its place in the application's schedule while scheduled
+
+  friend class Application;
 };
 
 }  // namespace tk
