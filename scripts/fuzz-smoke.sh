@@ -2,15 +2,18 @@
 # Builds the libFuzzer targets (fuzz/) with clang into build-fuzz/ and runs
 # each on a scratch copy of its seed corpus for a while: 30 seconds by
 # default, TARNU_FUZZ_SECONDS to change it (a long run is the same command
-# with a larger number). Two targets run at a time. Any crash, leak, hang
-# (an input taking over 10 s) or allocation over 256 MB fails the run, and
-# the input that did it is kept in the artifacts folder printed at the end.
+# with a larger number). TARNU_FUZZ_JOBS targets run at a time: all four by
+# default, enough for a smoke run; 2, one a core, for a long run. Any
+# crash, leak, hang (an input taking over 10 s) or allocation over 256 MB
+# fails the run, and the input that did it is kept in the artifacts folder
+# printed at the end.
 # Needs clang and libclang-rt-14-dev (scripts/setup.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 BUILD_DIR="${TARNU_FUZZ_BUILD_DIR:-build-fuzz}"
 SECONDS_EACH="${TARNU_FUZZ_SECONDS:-30}"
+JOBS="${TARNU_FUZZ_JOBS:-4}"
 TARGETS=(picture sound records replay_script)
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -DTARNU_FUZZ=ON -DBUILD_TESTING=OFF -DTARNU_BENCH=OFF >/dev/null
@@ -32,8 +35,8 @@ pids=()
 for target in "${TARGETS[@]}"; do
   run "$target" &
   pids+=($!)
-  # Two at a time: wait for the older one before starting a third.
-  if ((${#pids[@]} >= 2)); then wait "${pids[0]}" || true; pids=("${pids[@]:1}"); fi
+  # No more than JOBS at a time: wait for the oldest before starting another.
+  if ((${#pids[@]} >= JOBS)); then wait "${pids[0]}" || true; pids=("${pids[@]:1}"); fi
 done
 wait || true
 

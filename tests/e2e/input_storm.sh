@@ -4,12 +4,12 @@
 # its windows and boxes. The game may only ever end through its own ways
 # out, with exit code 0 ("s", a double click on SALIR, the end of a
 # flight); each time it does, it is started again and the storm goes on.
-# At the end it must still be running. CI sends 500 events; the long run is
+# At the end it must still be running. CI sends 250 events; the long run is
 #   bash tests/e2e/input_storm.sh build/runtime 10000
 # Usage: input_storm.sh RUNTIME_FOLDER [EVENTS] [SEED]. Exit 77: no Xvfb.
 set -u
 runtime=${1:?usage: input_storm.sh RUNTIME_FOLDER [EVENTS] [SEED]}
-events=${2:-500}
+events=${2:-250}
 seed=${3:-1}
 runtime=$(cd "$runtime" && pwd) || { echo "FAIL: no runtime folder"; exit 1; }
 

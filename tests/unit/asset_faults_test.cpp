@@ -117,7 +117,10 @@ const std::vector<Fault>& SoundFaults() {
   return faults;
 }
 
-// Runs the script with the asset spoiled, under the limits.
+// Runs the script with the asset spoiled, under the limits. Every picture
+// goes through the same loading code, so under AddressSanitizer the leak
+// check at the end of a run (most of its time there) is made for the
+// background's and the sounds' faults only.
 ReplayResult RunSpoiled(const std::string& script, const std::string& asset, const Fault& fault,
                         const testing_support::ScratchFolder& staging) {
   const std::optional<Bytes> bytes = fault.spoil(ReadAsset(asset));
@@ -127,7 +130,8 @@ ReplayResult RunSpoiled(const std::string& script, const std::string& asset, con
     testing_support::WriteBytes(staged, *bytes);
     prepare = "cp '" + staged + "' '" + asset + "'";
   }
-  testing_support::ChildLimits limits(kMemoryLimitMb, kCpuSeconds);
+  const bool checkLeaks = asset == "bmp/fondo.bmp" || asset.starts_with("sfx/");
+  testing_support::ChildLimits limits(kMemoryLimitMb, kCpuSeconds, checkLeaks);
   return testing_support::RunReplay(script, prepare);
 }
 

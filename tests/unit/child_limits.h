@@ -4,7 +4,8 @@
 // processor time (a hang is killed). Under AddressSanitizer, which reserves
 // terabytes of address space for itself, the address space stays open and
 // the sanitizer itself stops the program at any single allocation larger
-// than `megabytes`.
+// than `megabytes`; `checkLeaks` false spares the leak check at its end,
+// which costs most of a short run's time there.
 #pragma once
 
 #include <sys/resource.h>
@@ -32,7 +33,7 @@ inline constexpr bool kUnderAddressSanitizer =
 
 class ChildLimits {
  public:
-  ChildLimits(long megabytes, long cpuSeconds) {
+  ChildLimits(long megabytes, long cpuSeconds, bool checkLeaks = true) {
     getrlimit(RLIMIT_AS, &savedAs_);
     getrlimit(RLIMIT_CPU, &savedCpu_);
     // The test's own processor time counts against the limit too.
@@ -46,7 +47,8 @@ class ChildLimits {
       savedAsanOptions_ = options != nullptr ? options : "";
       hadAsanOptions_ = options != nullptr;
       const std::string limited = savedAsanOptions_ + (savedAsanOptions_.empty() ? "" : ":") +
-                                  "max_allocation_size_mb=" + std::to_string(megabytes);
+                                  "max_allocation_size_mb=" + std::to_string(megabytes) +
+                                  (checkLeaks ? "" : ":detect_leaks=0");
       setenv("ASAN_OPTIONS", limited.c_str(), 1);
     } else {
       rlimit as = savedAs_;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "child_limits.h"
 #include "flight/flight_controls.h"
 #include "game_in_folder.h"
 #include "missions/canyon_briefing.h"
@@ -156,7 +157,11 @@ TEST_P(FlightSoak, KeepsThePlaneInBoundsAndTheMemoryFlat) {
   RecordProperty("flights", flights);
   RecordProperty("start_rss_kb", static_cast<int>(startKb));
   RecordProperty("end_rss_kb", static_cast<int>(endKb));
-  EXPECT_LE(endKb, startKb + 4096) << "resident memory grew";
+  // Under AddressSanitizer freed memory is held back on purpose (its
+  // quarantine), so only the leak checker speaks for the memory there.
+  if (!testing_support::kUnderAddressSanitizer) {
+    EXPECT_LE(endKb, startKb + 4096) << "resident memory grew";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
