@@ -3,14 +3,25 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace platform {
 
 SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
+  // Fontconfig reads its whole configuration before the first font can be
+  // found: it does so on a thread of its own while SDL connects to the
+  // window system and opens the sound device, and is done before this
+  // constructor returns, so nothing of the game ever runs beside it.
+  std::thread fontconfig([] { FcInit(); });
+  struct Join {
+    std::thread& thread;
+    ~Join() { thread.join(); }
+  } join{fontconfig};
   // The screens are painted in software: their window surfaces go straight
   // to the window system. SDL would otherwise put an OpenGL renderer behind
   // each surface, which costs a GL start-up (half a second on a machine
