@@ -40,9 +40,14 @@ int main() {
     platform::SdlBackend backend(sdl.AudioAvailable());
     tk::Application app(backend);
     app.SetTitle("Tarnu");
+    // The screens are built and the main menu started while SDL connects to
+    // the window system; the windows themselves open in the driver's loop.
     std::unique_ptr<tarnu::Game> game;
     try {
-      game = std::make_unique<tarnu::Game>();
+      sdl.StartVideo([&game] {
+        game = std::make_unique<tarnu::Game>();
+        game->Start();
+      });
     } catch (const tk::StartupError& e) {
       std::fprintf(stderr, "tarnu: %s\n", e.what());
       platform::WindowDriver::ShowStartupFailure(e.what());
@@ -52,7 +57,6 @@ int main() {
     const tarnu::StoredPicture icon = tarnu::ProgramIcon();
     driver.SetIcon(icon.data, icon.size);
     ExitAfterFirstFrameIfAsked(driver, app);
-    game->Start();
     return driver.Run();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tarnu: %s\n", e.what());

@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -13,15 +14,6 @@
 namespace platform {
 
 SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
-  // Fontconfig reads its whole configuration before the first font can be
-  // found: it does so on a thread of its own while SDL connects to the
-  // window system and opens the sound device, and is done before this
-  // constructor returns, so nothing of the game ever runs beside it.
-  std::thread fontconfig([] { FcInit(); });
-  struct Join {
-    std::thread& thread;
-    ~Join() { thread.join(); }
-  } join{fontconfig};
   // The screens are painted in software: their window surfaces go straight
   // to the window system. SDL would otherwise put an OpenGL renderer behind
   // each surface, which costs a GL start-up (half a second on a machine
@@ -30,8 +22,7 @@ SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Only the main window's close ends the game, not the last window's.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  const Uint32 flags = mode == Mode::Windows ? SDL_INIT_VIDEO | SDL_INIT_TIMER : SDL_INIT_TIMER;
-  if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+  if (SDL_Init(SDL_INIT_TIMER) != 0) throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
   if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
   if (mode == Mode::Windows) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
@@ -42,6 +33,23 @@ SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
       std::fprintf(stderr, "tarnu: no audio device (%s); the game runs silent\n", SDL_GetError());
     }
   }
+}
+
+void SdlSystem::StartVideo(const std::function<void()>& meanwhile) {
+  std::exception_ptr failed;
+  std::thread helper([&] {
+    try {
+      FcInit();  // fontconfig reads its whole configuration before the first font is found
+      if (meanwhile) meanwhile();
+    } catch (...) {
+      failed = std::current_exception();
+    }
+  });
+  const bool connected = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const std::string error = connected ? "" : SDL_GetError();
+  helper.join();
+  if (failed) std::rethrow_exception(failed);
+  if (!connected) throw std::runtime_error("SDL could not start: " + error);
 }
 
 SdlSystem::~SdlSystem() {

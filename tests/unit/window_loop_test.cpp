@@ -42,6 +42,7 @@ TEST(WindowLoop, AClickIsHandledAtTheTimeItArrives) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   platform::SdlSystem sdl(platform::Mode::Windows);
+  sdl.StartVideo();
   platform::SdlBackend backend(false);
   tk::Application app(backend);
   app.SetTitle("Tarnu");

@@ -194,6 +194,7 @@ class Stopwatch {
 int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err, const RunOptions& options) {
   Stopwatch stopwatch;
   platform::SdlSystem sdl(options.realtime ? platform::Mode::Windows : platform::Mode::Headless);
+  if (options.realtime) sdl.StartVideo();
   platform::SdlBackend backend(sdl.AudioAvailable());
   tk::Application app(backend);
   app.SetTitle("Tarnu");
