@@ -31,4 +31,10 @@ class SdlSystem {
   bool audio_ = false;
 };
 
+// SDL's hint list has no lock, and starting the window system adds to it.
+// Code that may run on StartVideo's helper thread and calls SDL functions
+// that read hints (decoding a WAV file) waits here until the start is over;
+// at any other time this returns at once.
+void AwaitVideoStart();
+
 }  // namespace platform

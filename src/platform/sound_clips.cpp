@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/sdl_system.h"
 #include "platform/wave_file.h"
 
 namespace platform {
@@ -122,6 +123,7 @@ class SilentClip : public tk::SoundClip {
 std::unique_ptr<tk::SoundClip> OpenMixerClip(const std::string& path, std::string& error) {
   std::vector<unsigned char> bytes;
   if (!ReadWave(path, bytes, error)) return nullptr;
+  AwaitVideoStart();
   Mix_Chunk* chunk = Mix_LoadWAV_RW(FromMemory(bytes), 1);
   if (chunk == nullptr) {
     error = "Cannot open sound file " + path + ": " + Mix_GetError();
@@ -136,6 +138,7 @@ std::unique_ptr<tk::SoundClip> OpenMixerClip(const std::string& path, std::strin
 std::unique_ptr<tk::SoundClip> OpenSilentClip(const std::string& path, std::string& error) {
   std::vector<unsigned char> bytes;
   if (!ReadWave(path, bytes, error)) return nullptr;
+  AwaitVideoStart();
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
