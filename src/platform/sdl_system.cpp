@@ -68,6 +68,7 @@ void SdlSystem::StartVideo(const std::function<void()>& meanwhile) {
     } catch (...) {
       failed = std::current_exception();
     }
+    SDL_TLSCleanup();  // SDL's per-thread error text, which only SDL's own threads free
   });
   const bool connected = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   const std::string error = connected ? "" : SDL_GetError();
