@@ -102,6 +102,18 @@ bool AnyEnabled(tk::Screen& s, const std::string& prefix, int first, int last) {
   return false;
 }
 
+// From the menu through the mission selection (`mission`: the mission's
+// choice) and the mission's briefing to take-off at `engine`.
+void TakeOff(Pilot& pilot, const char* mission, tk::Screen& briefing, char engine) {
+  pilot.Wait(100);
+  pilot.Click(*tarnu::Form1, "Label2", 2);
+  pilot.Click(*tarnu::mision, mission);
+  pilot.Click(*tarnu::mision, "Image4");
+  pilot.Click(briefing, "Image6");
+  pilot.Click(briefing, "Image10");
+  pilot.Type(std::string(1, engine));
+}
+
 // The canyon: high (75) over the lower wall and under the pillar's band,
 // low (300) under the upper wall, from one step before its first test to
 // one step after its last, so that a real loop a little behind or ahead of
@@ -110,13 +122,7 @@ void FlyCanyon(Pilot& pilot, char engine) {
   constexpr std::int32_t kHigh = 75;
   constexpr std::int32_t kLow = 300;
   tk::Screen& flight = *tarnu::misioncanon1;
-  pilot.Wait(100);
-  pilot.Click(*tarnu::Form1, "Label2", 2);
-  pilot.Click(*tarnu::mision, "Image3");
-  pilot.Click(*tarnu::mision, "Image4");
-  pilot.Click(*tarnu::misioncanon, "Image6");
-  pilot.Click(*tarnu::misioncanon, "Image10");
-  pilot.Type(std::string(1, engine));
+  TakeOff(pilot, "Image3", *tarnu::misioncanon, engine);
   while (!pilot.App().BoxOpen()) {
     pilot.Wait(kLookEvery);
     const bool upperWall = AnyEnabled(flight, "Timer", 15, 21);  // its tests are steps 16 to 20
@@ -149,13 +155,7 @@ std::int32_t LaneMiddle(int lane) { return 25 + 50 * lane; }
 // The enemy lines: out of the lane of every missile in the air until the
 // distance has run out, then up to 34500 m and "b".
 void FlyLines(Pilot& pilot, char engine) {
-  pilot.Wait(100);
-  pilot.Click(*tarnu::Form1, "Label2", 2);
-  pilot.Click(*tarnu::mision, "Image2");
-  pilot.Click(*tarnu::mision, "Image4");
-  pilot.Click(*tarnu::misionlineas, "Image6");
-  pilot.Click(*tarnu::misionlineas, "Image10");
-  pilot.Type(std::string(1, engine));
+  TakeOff(pilot, "Image2", *tarnu::misionlineas, engine);
   auto hit = [] { return tarnu::misionlineas1->avion.PictureSource() == "bmp/bom.bmp"; };
   while (tarnu::LinesDistance > 0) {
     pilot.Wait(kLookEvery);

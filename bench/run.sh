@@ -14,19 +14,14 @@ bare=$build/bench/tarnu-bare-window
 for program in "$runtime/tarnu" "$runtime/tarnu-replay" "$bare"; do
   [ -x "$program" ] || { echo "no $program: build first (cmake --build $build)"; exit 1; }
 done
-for tool in Xvfb python3 /usr/bin/time; do
+for tool in python3 /usr/bin/time; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/setup.sh installs it)"; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# A display of our own (the real-window tests' session), no sound device, a
+# scratch folder in $work and the game's process in $game_pid.
+# shellcheck source=../tests/e2e/xvfb_session.bash
+source "$here/../tests/e2e/xvfb_session.bash"
 
 # The game's working folder: its assets, and a RECORD.TXT of its own.
 mkdir "$work/game"
@@ -40,14 +35,6 @@ echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d
 
 echo "== (a) simulation speed, headless on the virtual clock"
 python3 "$here/simulation.py" "$runtime/tarnu-replay" "$here"/scripts/*.replay
-
-# A display of our own; no sound device.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-export SDL_AUDIODRIVER=dummy
 
 echo "== (d) start-up, exec to the first presented frame"
 python3 "$here/startup.py" "$runtime/tarnu" "$bare" 15

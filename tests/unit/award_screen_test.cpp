@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "record_bytes.h"
 #include "game_in_folder.h"
 #include "missions/lines_flight.h"
 #include "platform/desktop_shot.h"
@@ -18,7 +19,7 @@ namespace {
 
 using tarnu::bomba;
 
-const std::string kTail = std::string(" Estrella P\xFArpura") + "\r\n";
+using testing_support::kRecordTail;
 
 class AwardScreen : public ::testing::Test, public testing_support::GameInFolder {
  protected:
@@ -101,7 +102,7 @@ TEST_F(AwardScreen, GuardarSavesTheNameAndTheScreenStaysAsItWas) {
   bomba->Show();
   Type(U"Ana");
   Click(bomba->Button1);
-  EXPECT_EQ(Record(), "Ana" + kTail);
+  EXPECT_EQ(Record(), "Ana" + kRecordTail);
   EXPECT_TRUE(bomba->Visible());
   EXPECT_TRUE(bomba->Active());
   EXPECT_EQ(bomba->Edit1.Text(), "Ana");
@@ -111,7 +112,7 @@ TEST_F(AwardScreen, GuardarSavesTheNameAndTheScreenStaysAsItWas) {
 TEST_F(AwardScreen, GuardarWithAnEmptyBoxSavesTheLineWithoutAName) {
   bomba->Show();
   Click(bomba->Button1);
-  EXPECT_EQ(Record(), kTail);
+  EXPECT_EQ(Record(), kRecordTail);
 }
 
 TEST_F(AwardScreen, GuardarTwiceKeepsOnlyTheSecondName) {
@@ -122,7 +123,7 @@ TEST_F(AwardScreen, GuardarTwiceKeepsOnlyTheSecondName) {
   app().PressKey(tk::Key::A, false, true);
   Type(U"Íñigo");
   Click(bomba->Button1);
-  EXPECT_EQ(Record(), "\xCD\xF1igo" + kTail);
+  EXPECT_EQ(Record(), "\xCD\xF1igo" + kRecordTail);
 }
 
 TEST_F(AwardScreen, TheFocusedButtonTakesSpaceAndEnterAndSIsNoQuitThere) {
@@ -133,10 +134,10 @@ TEST_F(AwardScreen, TheFocusedButtonTakesSpaceAndEnterAndSIsNoQuitThere) {
   Type(U"s");
   EXPECT_FALSE(app().QuitRequested());
   Type(U" ");
-  EXPECT_EQ(Record(), "Luz" + kTail);
+  EXPECT_EQ(Record(), "Luz" + kRecordTail);
   std::filesystem::remove(folder / "RECORD.TXT");
   app().PressKey(tk::Key::Enter);
-  EXPECT_EQ(Record(), "Luz" + kTail);
+  EXPECT_EQ(Record(), "Luz" + kRecordTail);
 }
 
 TEST_F(AwardScreen, EnterInTheNameBoxDoesNothingElse) {
@@ -159,13 +160,13 @@ TEST_F(AwardScreen, LowerCaseSQuitsWhenNoControlHasTheFocus) {
 }
 
 TEST_F(AwardScreen, AFailedSaveShowsTheErrorAndKeepsTheOldRecord) {
-  testing_support::WriteBytes(folder / "RECORD.TXT", "Viejo" + kTail);
+  testing_support::WriteBytes(folder / "RECORD.TXT", "Viejo" + kRecordTail);
   chmod((folder / "RECORD.TXT").c_str(), 0444);
   bomba->Show();
   Type(U"Ana");
   Click(bomba->Button1);
   EXPECT_TRUE(Traced("error \"File access denied.\""));
-  EXPECT_EQ(Record(), "Viejo" + kTail);
+  EXPECT_EQ(Record(), "Viejo" + kRecordTail);
   EXPECT_EQ(bomba->Edit1.Text(), "Ana");
   EXPECT_TRUE(bomba->Visible());
 }

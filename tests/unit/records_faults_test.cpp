@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "record_bytes.h"
 #include "child_limits.h"
 #include "headless_app.h"
 #include "records/records_file.h"
@@ -27,8 +28,9 @@ using testing_support::ReadBytes;
 using testing_support::ScratchFolder;
 using testing_support::WriteBytes;
 
-const std::string kOldRecord = std::string("Viejo Estrella P\xFArpura") + "\r\n";
-const std::string kNewRecord = std::string("Ana Estrella P\xFArpura") + "\r\n";
+using testing_support::FailureOf;
+using testing_support::kNewRecord;
+using testing_support::kOldRecord;
 
 // ------------------------------------------------ through the records window
 
@@ -76,15 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.label); });
 
 // ------------------------------------------------------- in the game itself
-
-std::string FailureOf(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const tk::Error& e) {
-    return e.what();
-  }
-  return "<no error>";
-}
 
 // The peak resident size of this process since the last reset, in kilobytes.
 long PeakKb() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "record_bytes.h"
 #include "headless_app.h"
 #include "records/records_file.h"
 #include "scratch_folder.h"
@@ -15,32 +16,21 @@ using testing_support::ReadBytes;
 using testing_support::ScratchFolder;
 using testing_support::WriteBytes;
 
-// " Estrella Púrpura" CR LF in Windows-1252: 17 bytes and the line end.
-const std::string kTail = std::string(" Estrella P\xFArpura") + "\r\n";
+using testing_support::FailureOf;
+using testing_support::kRecordTail;
 
 class RecordFile : public ::testing::Test {
  protected:
   std::string Record() const { return folder / "RECORD.TXT"; }
   void Save(const std::string& name) { tarnu::SaveRecordLine(name, folder.Path().string()); }
   std::string Load() { return tarnu::LoadRecordLine(folder.Path().string()); }
-  // The message the error box would show (without its full stop).
-  template <typename F>
-  std::string FailureOf(F&& operation) {
-    try {
-      operation();
-    } catch (const tk::Error& e) {
-      return e.what();
-    }
-    return "<no error>";
-  }
-
   testing_support::HeadlessApp headless;
   ScratchFolder folder;
 };
 
 TEST(RecordTail, IsTheSeventeenBytesOfTheName) {
-  EXPECT_EQ(kTail.size(), 19u);
-  EXPECT_EQ(kTail.substr(0, 17), "\x20\x45\x73\x74\x72\x65\x6C\x6C\x61\x20\x50\xFA\x72\x70\x75\x72\x61");
+  EXPECT_EQ(kRecordTail.size(), 19u);
+  EXPECT_EQ(kRecordTail.substr(0, 17), "\x20\x45\x73\x74\x72\x65\x6C\x6C\x61\x20\x50\xFA\x72\x70\x75\x72\x61");
 }
 
 struct SaveCase {
@@ -61,11 +51,11 @@ TEST_P(RecordSave, WritesTheNameTheTailAndCrLf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, RecordSave,
-    ::testing::Values(SaveCase{"Ana", "Ana", "Ana" + kTail},  // 22 bytes
-                      SaveCase{"empty", "", kTail},           // 19 bytes
-                      SaveCase{"blanks_kept", "  Jo ", "  Jo " + kTail},
-                      SaveCase{"accents_and_euro", "Peña Ñú €", "Pe\xF1" "a \xD1\xFA \x80" + kTail},
-                      SaveCase{"typographic", "“Zoë” – œ", "\x93Zo\xEB\x94 \x96 \x9C" + kTail}),
+    ::testing::Values(SaveCase{"Ana", "Ana", "Ana" + kRecordTail},  // 22 bytes
+                      SaveCase{"empty", "", kRecordTail},           // 19 bytes
+                      SaveCase{"blanks_kept", "  Jo ", "  Jo " + kRecordTail},
+                      SaveCase{"accents_and_euro", "Peña Ñú €", "Pe\xF1" "a \xD1\xFA \x80" + kRecordTail},
+                      SaveCase{"typographic", "“Zoë” – œ", "\x93Zo\xEB\x94 \x96 \x9C" + kRecordTail}),
     [](const auto& c) { return std::string(c.param.label); });
 
 TEST_F(RecordFile, AnaIsTwentyTwoBytesAndAnEmptyNameNineteen) {
@@ -78,11 +68,11 @@ TEST_F(RecordFile, AnaIsTwentyTwoBytesAndAnEmptyNameNineteen) {
 TEST_F(RecordFile, SavingTwiceKeepsOnlyTheSecondLine) {
   Save("Primero");
   Save("Ana");
-  EXPECT_EQ(ReadBytes(Record()), "Ana" + kTail);
+  EXPECT_EQ(ReadBytes(Record()), "Ana" + kRecordTail);
 }
 
 TEST_F(RecordFile, ASaveKeepsTheModeOfTheRecordAndLeavesNoTemporaryFile) {
-  WriteBytes(Record(), "Old" + kTail);
+  WriteBytes(Record(), "Old" + kRecordTail);
   ASSERT_EQ(chmod(Record().c_str(), 0640), 0);
   Save("Ana");
   struct stat st {};
@@ -92,9 +82,9 @@ TEST_F(RecordFile, ASaveKeepsTheModeOfTheRecordAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(RecordFile, ACharacterOutsideTheRecordsCharacterSetIsRefusedBeforeTheFileIsTouched) {
-  WriteBytes(Record(), "Old" + kTail);
+  WriteBytes(Record(), "Old" + kRecordTail);
   EXPECT_NE(FailureOf([&] { Save("Ana 中"); }), "<no error>");
-  EXPECT_EQ(ReadBytes(Record()), "Old" + kTail);
+  EXPECT_EQ(ReadBytes(Record()), "Old" + kRecordTail);
 }
 
 struct LoadCase {
@@ -115,8 +105,8 @@ TEST_P(RecordLoad, ReadsTheFirstLineOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RecordLoad,
-    ::testing::Values(LoadCase{"saved_line", "Ana" + kTail, "Ana Estrella Púrpura"},
-                      LoadCase{"only_the_first_line", "Ana" + kTail + "Luis" + kTail, "Ana Estrella Púrpura"},
+    ::testing::Values(LoadCase{"saved_line", "Ana" + kRecordTail, "Ana Estrella Púrpura"},
+                      LoadCase{"only_the_first_line", "Ana" + kRecordTail + "Luis" + kRecordTail, "Ana Estrella Púrpura"},
                       LoadCase{"lone_lf_is_text", "Ana\nLuis\r\nPepe", "Ana\nLuis"},
                       LoadCase{"cr_alone_ends_the_line", "Ana\rLuis", "Ana"},
                       LoadCase{"no_line_end", "Ana Estrella", "Ana Estrella"},

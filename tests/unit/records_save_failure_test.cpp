@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "record_bytes.h"
 #include "headless_app.h"
 #include "records/records_file.h"
 #include "scratch_folder.h"
@@ -23,16 +24,11 @@ using testing_support::ReadBytes;
 using testing_support::ScratchFolder;
 using testing_support::WriteBytes;
 
-const std::string kOldRecord = std::string("Viejo Estrella P\xFArpura") + "\r\n";
-const std::string kNewRecord = std::string("Ana Estrella P\xFArpura") + "\r\n";
+using testing_support::kNewRecord;
+using testing_support::kOldRecord;
 
 std::string SaveFailure(const std::string& folder) {
-  try {
-    tarnu::SaveRecordLine("Ana", folder);
-  } catch (const tk::Error& e) {
-    return e.what();
-  }
-  return "<no error>";
+  return testing_support::FailureOf([&] { tarnu::SaveRecordLine("Ana", folder); });
 }
 
 // Each case spoils the folder in its own way and undoes what must be undone.

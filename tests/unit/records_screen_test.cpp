@@ -2,6 +2,7 @@
 // activation, and a failed read leaves the box as it was.
 #include <gtest/gtest.h>
 
+#include "record_bytes.h"
 #include "game_in_folder.h"
 #include "records/records_screen.h"
 #include "shell/main_menu.h"
@@ -11,7 +12,7 @@ namespace {
 
 using tarnu::Records;
 
-const std::string kAna = std::string("Ana Estrella P\xFArpura") + "\r\n";
+using testing_support::kNewRecord;
 
 class RecordsWindow : public ::testing::Test, public testing_support::GameInFolder {
  protected:
@@ -30,7 +31,7 @@ TEST_F(RecordsWindow, AnEmptyRecordShowsAnEmptyBoxWithoutAnError) {
 }
 
 TEST_F(RecordsWindow, AFailedReadKeepsTheLineShownBefore) {
-  testing_support::WriteBytes(folder / "RECORD.TXT", kAna);
+  testing_support::WriteBytes(folder / "RECORD.TXT", kNewRecord);
   Records->Show();
   std::filesystem::remove(folder / "RECORD.TXT");
   Reopen();
@@ -43,7 +44,7 @@ TEST_F(RecordsWindow, AFailedReadKeepsTheLineShownBefore) {
 }
 
 TEST_F(RecordsWindow, ARecordChangedMeanwhileShowsWhenTheWindowComesBackToTheFront) {
-  testing_support::WriteBytes(folder / "RECORD.TXT", kAna);
+  testing_support::WriteBytes(folder / "RECORD.TXT", kNewRecord);
   Records->Show();
   app().BringToFront(*tarnu::Form1);
   testing_support::WriteBytes(folder / "RECORD.TXT", "Luis\r\n");
@@ -52,7 +53,7 @@ TEST_F(RecordsWindow, ARecordChangedMeanwhileShowsWhenTheWindowComesBackToTheFro
 }
 
 TEST_F(RecordsWindow, TheBoxIsReadOnlyAndFittedToOneLine) {
-  testing_support::WriteBytes(folder / "RECORD.TXT", kAna);
+  testing_support::WriteBytes(folder / "RECORD.TXT", kNewRecord);
   Records->Show();
   Click(Records->Edit2);
   Type(U"xyz");

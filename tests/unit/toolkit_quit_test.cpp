@@ -20,18 +20,21 @@ using testing_support::HeadlessApp;
 
 class QuitScreen : public tk::Screen {
  public:
-  explicit QuitScreen(Log& log) : tk::Screen("QuitScreen", {"QuitScreen", {0, 0, 200, 100}}) {
+  explicit QuitScreen(Log& log) : tk::Screen("QuitScreen", {"QuitScreen", {0, 0, 200, 100}}), log_(log) {
     OnKeyPress = [&log](char32_t c) {
       log.push_back("key");
       if (c == U's') tk::App().QuitGame();
       log.push_back("rest of the key");
     };
-    Timer1.OnTimer = [&log] { log.push_back("Timer1@" + std::to_string(tk::App().Now())); };
-    Timer2.OnTimer = [&log] { log.push_back("Timer2@" + std::to_string(tk::App().Now())); };
+    for (tk::Timer* t : {&Timer1, &Timer2}) t->OnTimer = [this, t] { Record(*t); };
   }
+  void Record(const tk::Timer& t) { log_.push_back(t.Name() + "@" + std::to_string(tk::App().Now())); }
   tk::Shape Shape1{*this, "Shape1", {10, 10, 50, 50}};
   tk::Timer Timer1{*this, "Timer1", {500, false}};
   tk::Timer Timer2{*this, "Timer2", {500, false}};
+
+ private:
+  Log& log_;
 };
 
 TEST(ToolkitQuit, TheHandlerThatAsksRunsToItsEndAndTheCodeIsZero) {
@@ -67,7 +70,7 @@ TEST(ToolkitQuit, NoTimerFiresOnceTheRequestIsTaken) {
   QuitScreen s(log);
   // Both fall due at 500; the first asks to quit.
   s.Timer1.OnTimer = [&] {
-    log.push_back("Timer1@" + std::to_string(h.app().Now()));
+    s.Record(s.Timer1);
     h.app().QuitGame();
   };
   s.Timer1.SetEnabled(true);

@@ -18,9 +18,10 @@ class TimerScreen : public tk::Screen {
  public:
   explicit TimerScreen(std::vector<std::string>& log)
       : tk::Screen("TimerScreen", {"TimerScreen", {0, 0, 100, 100}}), log_(log) {
-    for (tk::Timer* t : {&Timer1, &Timer2, &Timer3})
-      t->OnTimer = [this, t] { log_.push_back(t->Name() + "@" + std::to_string(tk::App().Now())); };
+    for (tk::Timer* t : {&Timer1, &Timer2, &Timer3}) t->OnTimer = [this, t] { Record(*t); };
   }
+  // What a timer's own handler logs; a test's handler records, then acts.
+  void Record(const tk::Timer& t) { log_.push_back(t.Name() + "@" + std::to_string(tk::App().Now())); }
   tk::Timer Timer1{*this, "Timer1", {500, false}};
   tk::Timer Timer2{*this, "Timer2", {500, false}};
   tk::Timer Timer3{*this, "Timer3", {500, false}};
@@ -141,12 +142,12 @@ TEST(ToolkitTimer, AChainStepEnablesTheNextWithinTheSameWaitAndTheClockStandsAtE
   TimerScreen s(log);
   // A one-shot chain: each step disables itself and enables the next.
   s.Timer1.OnTimer = [&] {
-    log.push_back("Timer1@" + std::to_string(h.app().Now()));
+    s.Record(s.Timer1);
     s.Timer1.SetEnabled(false);
     s.Timer2.SetEnabled(true);
   };
   s.Timer2.OnTimer = [&] {
-    log.push_back("Timer2@" + std::to_string(h.app().Now()));
+    s.Record(s.Timer2);
     s.Timer2.SetEnabled(false);
   };
   s.Timer1.SetEnabled(true);
@@ -160,7 +161,7 @@ TEST(ToolkitTimer, ATimerDisabledByAnotherAtTheSameMomentDoesNotFire) {
   Log log;
   TimerScreen s(log);
   s.Timer1.OnTimer = [&] {
-    log.push_back("Timer1@" + std::to_string(h.app().Now()));
+    s.Record(s.Timer1);
     s.Timer2.SetEnabled(false);
   };
   s.Timer1.SetEnabled(true);
@@ -174,7 +175,7 @@ TEST(ToolkitTimer, ANewIntervalSetByTheTimersOwnHandlerCountsFromThatTick) {
   Log log;
   TimerScreen s(log);
   s.Timer1.OnTimer = [&] {
-    log.push_back("Timer1@" + std::to_string(h.app().Now()));
+    s.Record(s.Timer1);
     s.Timer1.SetInterval(s.Timer1.Interval() == 500 ? 200 : 500);
   };
   s.Timer1.SetEnabled(true);
@@ -223,7 +224,7 @@ TEST(ToolkitTimer, ASlowHandlerHandsBackToTheLoopBeforeItsTimerFiresAgain) {
   std::int64_t clock = 0;
   s.Timer1.SetInterval(100);
   s.Timer1.OnTimer = [&] {
-    log.push_back("Timer1@" + std::to_string(h.app().Now()));
+    s.Record(s.Timer1);
     if (log.size() < 5) clock += 250;  // longer than two periods (bounded, should the loop not stop)
   };
   s.Timer1.SetEnabled(true);
