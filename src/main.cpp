@@ -1,6 +1,5 @@
 // Tarnu: the game in real windows.
-#include <time.h>
-
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -19,15 +18,15 @@ namespace {
 
 // For the start-up benchmark only (bench/README.md): with
 // TARNU_EXIT_AFTER_FIRST_FRAME=1 the game writes the moment of its first
-// presented frame (CLOCK_MONOTONIC) on stderr and ends with 0.
+// presented frame (the steady clock: CLOCK_MONOTONIC on Linux) on stderr and
+// ends with 0.
 void ExitAfterFirstFrameIfAsked(platform::WindowDriver& driver, tk::Application& app) {
   const char* asked = std::getenv("TARNU_EXIT_AFTER_FIRST_FRAME");
   if (asked == nullptr || std::string_view(asked) != "1") return;
   driver.OnFirstPresent = [&app] {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
     std::fprintf(stderr, "tarnu: first frame at %lld us\n",
-                 static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000);
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
     app.QuitGame(0);
   };
 }

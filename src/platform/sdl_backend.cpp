@@ -3,12 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <sys/stat.h>
-
 #include <climits>
 #include <cstdio>
 
 #include "platform/bmp_header.h"
+#include "platform/files.h"
 #include "platform/sdl_picture.h"
 #include "platform/sound_clips.h"
 #include "toolkit/error.h"
@@ -42,7 +41,7 @@ std::shared_ptr<tk::Picture> Decode(SDL_RWops* rw) {
 }
 // Larger than any picture of the game; a larger file is decoded straight
 // from the file, without keeping its bytes.
-constexpr off_t kMaxSharedPictureFile = 4 * 1024 * 1024;
+constexpr std::uint64_t kMaxSharedPictureFile = 4 * 1024 * 1024;
 
 // The whole file into `bytes`, whose room is kept from one picture to the next.
 bool ReadWhole(const std::string& path, std::size_t size, std::vector<unsigned char>& bytes) {
@@ -59,15 +58,15 @@ bool ReadWhole(const std::string& path, std::size_t size, std::vector<unsigned c
 SdlBackend::SdlBackend(bool audio) : audio_(audio) {}
 
 std::shared_ptr<tk::Picture> SdlBackend::LoadPicture(const std::string& path, const std::string& pathAsNamed) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw tk::Error("Cannot open file " + pathAsNamed);
-  if (st.st_size > kMaxSharedPictureFile) {
+  const std::optional<std::uint64_t> size = RegularFileSize(path);
+  if (!size) throw tk::Error("Cannot open file " + pathAsNamed);
+  if (*size > kMaxSharedPictureFile) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (rw == nullptr) throw tk::Error("Cannot open file " + pathAsNamed);
     return Decode(rw);
   }
   // The same bytes as a picture on show: that picture, decoded once.
-  if (!ReadWhole(path, static_cast<std::size_t>(st.st_size), fileBytes_))
+  if (!ReadWhole(path, static_cast<std::size_t>(*size), fileBytes_))
     throw tk::Error("Cannot open file " + pathAsNamed);
   const PictureCache::Key key = PictureCache::KeyOf(fileBytes_.data(), fileBytes_.size());
   if (auto shown = pictures_.Find(key)) return shown;
@@ -114,5 +113,13 @@ bool SdlBackend::ToWindows1252(std::string_view utf8, std::string& out) {
 }
 
 std::string SdlBackend::FromWindows1252(std::string_view bytes) { return DecodeWindows1252(Windows1252Table(), bytes); }
+
+int SdlBackend::ReadFileStart(const std::string& path, std::size_t limit, std::string& out) {
+  return platform::ReadFileStart(path, limit, out);
+}
+
+int SdlBackend::ReplaceFile(const std::string& path, const std::string& tempPath, std::string_view bytes) {
+  return platform::ReplaceFile(path, tempPath, bytes);
+}
 
 }  // namespace platform

@@ -26,6 +26,8 @@ class SdlBackend : public tk::Backend {
   int LineHeight(const tk::Font& font) override;
   bool ToWindows1252(std::string_view utf8, std::string& out) override;
   std::string FromWindows1252(std::string_view bytes) override;
+  int ReadFileStart(const std::string& path, std::size_t limit, std::string& out) override;
+  int ReplaceFile(const std::string& path, const std::string& tempPath, std::string_view bytes) override;
 
   FontLibrary& Fonts() { return fonts_; }
   TextCache& Text() { return text_; }

@@ -3,11 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <sys/stat.h>
-
 #include <fstream>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/sdl_system.h"
 #include "platform/wave_file.h"
 
@@ -24,17 +23,17 @@ std::int64_t LengthMs(Uint32 bytes, int frequency, Uint16 format, int channels) 
 // The whole file, when it is a regular file of a sound's size and its chunks
 // are whole; otherwise false with the reason.
 bool ReadWave(const std::string& path, std::vector<unsigned char>& bytes, std::string& error) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+  const std::optional<std::uint64_t> size = RegularFileSize(path);
+  if (!size) {
     error = "Cannot open sound file " + path;
     return false;
   }
   std::string problem;
-  if (st.st_size > kMaxSoundFileBytes) {
+  if (*size > static_cast<std::uint64_t>(kMaxSoundFileBytes)) {
     problem = "the file is too large";
   } else {
     std::ifstream in(path, std::ios::binary);
-    bytes.resize(static_cast<std::size_t>(st.st_size));
+    bytes.resize(static_cast<std::size_t>(*size));
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
       problem = "the file cannot be read";
     else

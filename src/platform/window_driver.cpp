@@ -1,7 +1,5 @@
 #include "platform/window_driver.h"
 
-#include <poll.h>
-
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -9,6 +7,7 @@
 
 #include "platform/desktop_shot.h"
 #include "platform/surface_canvas.h"
+#include "platform/wait.h"
 #include "platform/window_system_fd.h"
 #include "toolkit/keys.h"
 #include "toolkit/text_layout.h"
@@ -315,12 +314,7 @@ bool WindowDriver::WaitForEvent(std::int64_t wake, SDL_Event& e) {
   if (SDL_PollEvent(&e)) return true;  // what is queued already; sends our requests too
   const double left = static_cast<double>(wake) - PreciseClock();
   if (left <= 0) return false;
-  if (const int fd = WindowSystemFd(); fd >= 0) {
-    pollfd connection{fd, POLLIN, 0};
-    const double whole = std::floor(left / 1000.0);
-    const timespec timeout{static_cast<time_t>(whole), static_cast<long>((left - whole * 1000.0) * 1e6)};
-    return ppoll(&connection, 1, &timeout, nullptr) > 0 && SDL_PollEvent(&e);
-  }
+  if (const int fd = WindowSystemFd(); fd >= 0) return platform::WaitForConnection(fd, left) && SDL_PollEvent(&e);
   // No connection to watch: SDL's wait counts whole milliseconds and may wake
   // up to one late, so it is asked to wake a little early and the last
   // stretch is slept to the microsecond.

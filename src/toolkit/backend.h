@@ -48,6 +48,19 @@ class SoundClip {
   virtual void Play(std::int64_t fromMs) = 0;
 };
 
+// How a file operation ended. The numbers are those the game's messages know
+// ("File not found" ...); any other number is the system's own error number.
+enum FileCode : int {
+  kFileDone = 0,
+  kFileNotFound = 2,
+  kFileNameInvalid = 3,
+  kFileTooManyOpen = 4,
+  kFileAccessDenied = 5,
+  kFileWriteFault = 29,
+  kFileReadFault = 30,
+  kFileDiskFull = 101,
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -63,6 +76,13 @@ class Backend {
   // fails (false) when a character has no byte in it.
   virtual bool ToWindows1252(std::string_view utf8, std::string& out) = 0;
   virtual std::string FromWindows1252(std::string_view bytes) = 0;
+  // Up to `limit` bytes from the start of a regular file; another kind of
+  // file is refused. Returns a FileCode.
+  virtual int ReadFileStart(const std::string& path, std::size_t limit, std::string& out) = 0;
+  // Replaces a file by one holding `bytes`, through `tempPath` beside it, so
+  // that a failure leaves the old file whole; a read-only file is refused and
+  // a link is replaced, never written through. Returns a FileCode.
+  virtual int ReplaceFile(const std::string& path, const std::string& tempPath, std::string_view bytes) = 0;
 };
 
 }  // namespace tk

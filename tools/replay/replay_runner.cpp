@@ -1,7 +1,5 @@
 #include "replay_runner.h"
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/cpu_time.h"
 #include "platform/desktop_shot.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_system.h"
@@ -179,11 +178,7 @@ class Stopwatch {
   static double Milliseconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
   }
-  static double CpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-  }
+  static double CpuMs() { return platform::ProcessCpuMs(); }
   Clock::time_point begun_ = Clock::now();
   Clock::time_point started_ = begun_;
   double startedCpu_ = 0;
