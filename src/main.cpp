@@ -39,14 +39,11 @@ int main() {
     platform::SdlBackend backend(sdl.AudioAvailable());
     tk::Application app(backend);
     app.SetTitle("Tarnu");
-    // The screens are built and the main menu started while SDL connects to
-    // the window system; the windows themselves open in the driver's loop.
     std::unique_ptr<tarnu::Game> game;
     try {
-      sdl.StartVideo([&game] {
-        game = std::make_unique<tarnu::Game>();
-        game->Start();
-      });
+      sdl.StartVideo();
+      game = std::make_unique<tarnu::Game>();
+      game->Start();
     } catch (const tk::StartupError& e) {
       std::fprintf(stderr, "tarnu: %s\n", e.what());
       platform::WindowDriver::ShowStartupFailure(e.what());

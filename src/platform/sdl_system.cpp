@@ -3,38 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
-#include <condition_variable>
 #include <cstdio>
-#include <exception>
-#include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 namespace platform {
-
-namespace {
-
-std::mutex g_videoStartMutex;
-std::condition_variable g_videoStarted;
-bool g_videoStarting = false;
-
-void SetVideoStarting(bool starting) {
-  {
-    std::lock_guard lock(g_videoStartMutex);
-    g_videoStarting = starting;
-  }
-  if (!starting) g_videoStarted.notify_all();
-}
-
-}  // namespace
-
-void AwaitVideoStart() {
-  std::unique_lock lock(g_videoStartMutex);
-  g_videoStarted.wait(lock, [] { return !g_videoStarting; });
-}
 
 SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
   // The screens are painted in software: their window surfaces go straight
@@ -58,24 +32,8 @@ SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
   }
 }
 
-void SdlSystem::StartVideo(const std::function<void()>& meanwhile) {
-  std::exception_ptr failed;
-  SetVideoStarting(true);
-  std::thread helper([&] {
-    try {
-      FcInit();  // fontconfig reads its whole configuration before the first font is found
-      if (meanwhile) meanwhile();
-    } catch (...) {
-      failed = std::current_exception();
-    }
-    SDL_TLSCleanup();  // SDL's per-thread error text, which only SDL's own threads free
-  });
-  const bool connected = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  const std::string error = connected ? "" : SDL_GetError();
-  SetVideoStarting(false);
-  helper.join();
-  if (failed) std::rethrow_exception(failed);
-  if (!connected) throw std::runtime_error("SDL could not start: " + error);
+void SdlSystem::StartVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
 }
 
 SdlSystem::~SdlSystem() {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/sdl_system.h"
 #include "platform/wave_file.h"
 
 namespace platform {
@@ -122,7 +121,6 @@ class SilentClip : public tk::SoundClip {
 std::unique_ptr<tk::SoundClip> OpenMixerClip(const std::string& path, std::string& error) {
   std::vector<unsigned char> bytes;
   if (!ReadWave(path, bytes, error)) return nullptr;
-  AwaitVideoStart();
   Mix_Chunk* chunk = Mix_LoadWAV_RW(FromMemory(bytes), 1);
   if (chunk == nullptr) {
     error = "Cannot open sound file " + path + ": " + Mix_GetError();
@@ -137,7 +135,6 @@ std::unique_ptr<tk::SoundClip> OpenMixerClip(const std::string& path, std::strin
 std::unique_ptr<tk::SoundClip> OpenSilentClip(const std::string& path, std::string& error) {
   std::vector<unsigned char> bytes;
   if (!ReadWave(path, bytes, error)) return nullptr;
-  AwaitVideoStart();
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;

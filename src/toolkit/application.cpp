@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "toolkit/control.h"
 #include "toolkit/error.h"
@@ -28,6 +30,12 @@ Application& Application::Instance() {
 }
 
 bool Application::Exists() { return g_instance != nullptr; }
+
+void Application::CheckOwningThread(const char* what) const {
+  if (std::this_thread::get_id() == owner_) return;
+  std::fprintf(stderr, "tarnu: %s outside the game's thread\n", what);
+  std::abort();
+}
 
 // ---------------------------------------------------------------- screens
 
@@ -128,6 +136,7 @@ bool Application::NextDue(std::int64_t& due) const {
 }
 
 void Application::FireNext() {
+  CheckOwningThread("a timer ticked");
   Timer* timer = schedule_.front();
   const std::int64_t due = timer->DueAt();
   const std::int64_t fired = now_;
@@ -164,6 +173,7 @@ void Application::RunDueTimers(const std::function<std::int64_t()>& realClock) {
 // ---------------------------------------------------------------- handlers
 
 void Application::Dispatch(const std::function<void()>& fn) {
+  CheckOwningThread("a handler ran");
   try {
     fn();
   } catch (const Error& e) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "toolkit/backend.h"
@@ -32,6 +33,11 @@ class Application {
   static bool Exists();
 
   Backend& GetBackend() { return backend_; }
+  // The game runs on one thread, the one that made the application: every
+  // screen is built, every handler and every tick runs on it. Called from
+  // any other thread this stops the program with `what` named (a fault of
+  // the program, never of the player).
+  void CheckOwningThread(const char* what) const;
   const std::string& Title() const { return title_; }
   void SetTitle(std::string t) { title_ = std::move(t); }
 
@@ -125,6 +131,7 @@ class Application {
   void Swap(std::size_t a, std::size_t b);
 
   Backend& backend_;
+  std::thread::id owner_ = std::this_thread::get_id();
   std::string title_;
   std::vector<Screen*> screens_;
   Screen* active_ = nullptr;

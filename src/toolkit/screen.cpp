@@ -11,6 +11,7 @@ namespace tk {
 
 Screen::Screen(std::string name, ScreenLayout layout)
     : name_(std::move(name)), layout_(std::move(layout)), bounds_(layout_.bounds) {
+  App().CheckOwningThread("a screen was built");
   if (layout_.outerSized) {
     const FrameMetrics f = FrameFor(layout_.border);
     bounds_ = {bounds_.left + f.border, bounds_.top + f.border + f.caption, bounds_.width - 2 * f.border,
