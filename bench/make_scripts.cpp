@@ -11,6 +11,7 @@
 // award screen. ENGINE is the engine key ("1" to "6") pressed on take-off.
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -40,9 +41,9 @@ constexpr std::int64_t kLookEvery = 10;
 // Plays the game in-process and writes down what it did.
 class Pilot {
  public:
-  Pilot() : sdl_(platform::Mode::Headless), backend_(false), app_(backend_) { app_.SetTitle("Tarnu"); }
+  Pilot() : sdl_(platform::Mode::Headless), backend_(false), app_(backend_) {}
 
-  void Start() { game_.Start(); }
+  void Start() { game_ = tarnu::StartGame(); }
   tk::Application& App() { return app_; }
   // What was done, up to the last wait.
   std::string Script() const {
@@ -85,7 +86,7 @@ class Pilot {
   platform::SdlSystem sdl_;
   platform::SdlBackend backend_;
   tk::Application app_;
-  tarnu::Game game_;
+  std::unique_ptr<tarnu::Game> game_;
   std::string script_;
   std::int64_t pendingWait_ = 0;
 };

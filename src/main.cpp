@@ -38,12 +38,10 @@ int main() {
     platform::SdlSystem sdl(platform::Mode::Windows);
     platform::SdlBackend backend(sdl.AudioAvailable());
     tk::Application app(backend);
-    app.SetTitle("Tarnu");
     std::unique_ptr<tarnu::Game> game;
     try {
       sdl.StartVideo();
-      game = std::make_unique<tarnu::Game>();
-      game->Start();
+      game = tarnu::StartGame();
     } catch (const tk::StartupError& e) {
       std::fprintf(stderr, "tarnu: %s\n", e.what());
       platform::WindowDriver::ShowStartupFailure(e.what());

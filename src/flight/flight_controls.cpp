@@ -1,6 +1,5 @@
 #include "flight/flight_controls.h"
 
-#include "flight/bomb_release.h"
 #include "shell/globals.h"
 #include "shell/screens.h"
 
@@ -21,12 +20,13 @@ const char* Lookup(const std::vector<AltitudeText>& table, std::int32_t position
 }
 }  // namespace
 
-FlightControls::FlightControls(const FlightTable& table, std::int32_t& planeTop, std::function<void()> sync,
+FlightControls::FlightControls(const FlightTable& table, std::int32_t& planeTop, std::function<void()> syncPlane,
                                std::vector<std::vector<tk::Timer*>> timerGroups, TmyLabel3d& velocidad,
-                               TmyLabel3d& Altura)
+                               TmyLabel3d& Altura, std::function<void()> bomb)
     : table_(table),
       planeTop_(planeTop),
-      sync_(std::move(sync)),
+      syncPlane_(std::move(syncPlane)),
+      bomb_(std::move(bomb)),
       groups_(std::move(timerGroups)),
       velocidad_(velocidad),
       Altura_(Altura) {}
@@ -43,15 +43,15 @@ void FlightControls::KeyPress(char32_t key) {
   const std::int32_t B = table_.bottomBound;
 
   // 1. Special keys; the handler goes on after both.
-  if (key == U's') QuitGame();
-  if (key == U'b' && table_.bombKey && LinesDistance <= 0 && (P == 85 || P == 80)) ReleaseBomb();
+  QuitOnKeyS(key);
+  if (key == U'b' && bomb_) bomb_();
 
   // 2. Engine keys.
   for (const EngineKey& setting : table_.engineKeys)
     if (setting.key == key) Engine(setting);
 
   // 3. The picture follows the position as the previous press left it.
-  sync_();
+  syncPlane_();
 
   // 4. Nudges at the bounds.
   if (P == kTopBound) P = kTopBound + 5;

@@ -1,7 +1,8 @@
 // The keyboard flight model shared by the three flight screens: engine keys
-// retune the scenery timers, "a" climbs, "z" dives, "s" quits and, on the
-// enemy-lines screen, "b" tries the bomb. Each screen differs only by its
-// table (flight_tables.h).
+// retune the scenery timers, "a" climbs, "z" dives, "s" quits and, where the
+// screen has a bomb, "b" tries it. Each screen differs only by its table
+// (flight_tables.h) and what it hands over: how its plane picture follows the
+// plane position, and its bomb.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +21,6 @@ extern std::int32_t CanyonPlaneTop;
 // Lane band 1..5 of the enemy-lines plane as of its last sync.
 extern std::int32_t LinesLane;
 
-// Move each screen's plane picture to its plane position.
-void SyncTrainingPlane();
-void SyncLinesPlane();
-void SyncCanyonPlane();
-
 struct EngineKey {
   char32_t key;
   std::vector<int> intervals;  // one per timer group, in the screen's column order
@@ -38,7 +34,6 @@ struct AltitudeText {
 
 struct FlightTable {
   int bottomBound;
-  bool bombKey;
   std::vector<EngineKey> engineKeys;
   std::vector<AltitudeText> climb;
   std::vector<AltitudeText> dive;
@@ -46,8 +41,11 @@ struct FlightTable {
 
 class FlightControls {
  public:
-  FlightControls(const FlightTable& table, std::int32_t& planeTop, std::function<void()> sync,
-                 std::vector<std::vector<tk::Timer*>> timerGroups, TmyLabel3d& velocidad, TmyLabel3d& Altura);
+  // `syncPlane` moves the screen's plane picture to the plane position;
+  // `bomb`, where the screen has one, runs at every "b".
+  FlightControls(const FlightTable& table, std::int32_t& planeTop, std::function<void()> syncPlane,
+                 std::vector<std::vector<tk::Timer*>> timerGroups, TmyLabel3d& velocidad, TmyLabel3d& Altura,
+                 std::function<void()> bomb = {});
 
   // One typed character, in the fixed order: special keys, engine keys,
   // plane sync, nudges at the bounds, bounds, climb, dive.
@@ -58,7 +56,8 @@ class FlightControls {
 
   const FlightTable& table_;
   std::int32_t& planeTop_;
-  std::function<void()> sync_;
+  std::function<void()> syncPlane_;
+  std::function<void()> bomb_;
   std::vector<std::vector<tk::Timer*>> groups_;
   TmyLabel3d& velocidad_;
   TmyLabel3d& Altura_;

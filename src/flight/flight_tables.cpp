@@ -12,7 +12,6 @@ const char* const kMinAltitude = "¡Altura mínima!";
 const FlightTable& TrainingFlightTable() {
   static const FlightTable table{
       300,
-      false,
       {
           {U'1', {800}, "800 km/h"},
           {U'2', {600}, "1000 km/h"},
@@ -47,7 +46,6 @@ const std::vector<AltitudeText> kCombatClimb{
 const FlightTable& LinesFlightTable() {
   static const FlightTable table{
       300,
-      true,
       {
           {U'1', {2000, 800, 750, 100}, "800 km/h"},
           {U'2', {1800, 600, 550, 70}, "1000 km/h"},
@@ -70,7 +68,6 @@ const FlightTable& LinesFlightTable() {
 const FlightTable& CanyonFlightTable() {
   static const FlightTable table{
       350,
-      false,
       {
           {U'1', {500, 1000}, "1000 km/h"},
           {U'2', {400, 800}, "1200 km/h"},

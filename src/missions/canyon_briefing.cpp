@@ -25,7 +25,7 @@ Tmisioncanon::Tmisioncanon() : tk::Screen("misioncanon", layout::FullScreen("mis
   Image9.OnClick = [this] { ChoosePlane(4); };
   Image10.OnClick = [this] { Image10Click(); };
   // The memo takes the focus on activation; "s" must quit all the same.
-  OnKeyPress = Memo1.OnKeyPress = [this](char32_t c) { FormKeyPress(c); };
+  OnKeyPress = Memo1.OnKeyPress = QuitOnKeyS;
 }
 
 // Reloads every picture and unlights the buttons, but keeps the choice.
@@ -39,13 +39,7 @@ void Tmisioncanon::FormActivate() {
 }
 
 void Tmisioncanon::ChoosePlane(int choice) {
-  tk::Image* const buttons[] = {&Image6, &Image7, &Image8, &Image9};
-  for (int k = 1; k <= 4; ++k) {
-    if (k == choice)
-      MarkOption(*buttons[k - 1]);
-    else
-      UnmarkOption(*buttons[k - 1]);
-  }
+  MarkOneOf({&Image6, &Image7, &Image8, &Image9}, choice);
   MarkOption(Image10);
   CanyonPlaneChoice = choice;
   PlayClickSound();
@@ -58,10 +52,6 @@ void Tmisioncanon::Image10Click() {
   misioncanon1->Show();
   misioncanon1->vion.LoadPictureFile(kPlaneFiles[CanyonPlaneChoice]);
   PlayClickSound();
-}
-
-void Tmisioncanon::FormKeyPress(char32_t key) {
-  if (key == U's') QuitGame();
 }
 
 }  // namespace tarnu

@@ -48,7 +48,6 @@ class Tmisioncanon : public tk::Screen {
   void FormActivate();
   void ChoosePlane(int choice);  // Image6Click .. Image9Click
   void Image10Click();
-  void FormKeyPress(char32_t key);
 };
 
 }  // namespace tarnu

@@ -93,7 +93,7 @@ Tmisioncanon1::Tmisioncanon1() : tk::Screen("misioncanon1", layout::FullScreen("
   std::vector<tk::Timer*> steps;
   for (const TimerChain* chain : {&ledgeAndUpperWall, &lowerWall, &rock, &pillar})
     for (tk::Timer* t : chain->Timers()) steps.push_back(t);
-  controls_ = std::make_unique<FlightControls>(CanyonFlightTable(), CanyonPlaneTop, SyncCanyonPlane,
+  controls_ = std::make_unique<FlightControls>(CanyonFlightTable(), CanyonPlaneTop, [this] { SyncPlane(); },
                                                std::vector<std::vector<tk::Timer*>>{{&motor, &motor1}, steps},
                                                velocidad, Altura);
 
@@ -115,8 +115,10 @@ Tmisioncanon1::Tmisioncanon1() : tk::Screen("misioncanon1", layout::FullScreen("
 void Tmisioncanon1::FormActivate() {
   Image1.LoadPictureFile("bmp/cuadro2.bmp");
   for (tk::Timer* t : {&motor, &Timer23, &Timer39, &Timer40, &metros}) t->SetEnabled(true);
-  SyncCanyonPlane();
+  SyncPlane();
 }
+
+void Tmisioncanon1::SyncPlane() { vion.SetTop(CanyonPlaneTop); }
 
 void Tmisioncanon1::motorTimer() {
   humo.SetVisible(false);

@@ -67,6 +67,7 @@ class Tmisioncanon1 : public tk::Screen {
     return {kind, tk::Color::Maroon(), tk::Color::Maroon(), 1};
   }
   void FormActivate();
+  void SyncPlane();
   void motorTimer();
   void motor1Timer();
   void RunStep(const CanyonChainStep& step, tk::Shape& first, tk::Shape* second);

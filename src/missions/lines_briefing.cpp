@@ -30,7 +30,7 @@ const PlaneChoice kPlanes[] = {
 Tmisionlineas::Tmisionlineas() : tk::Screen("misionlineas", layout::FullScreen("misionlineas")) {
   RegisterGlobal("LinesPlaneChoice", LinesPlaneChoice);
   OnActivate = [this] { FormActivate(); };
-  OnKeyPress = [this](char32_t c) { FormKeyPress(c); };
+  OnKeyPress = QuitOnKeyS;
   // The option button, the picture and the caption of a plane all choose it.
   Image6.OnClick = Image2.OnClick = Label3.OnClick = [this] { ChoosePlane(1); };
   Image7.OnClick = Image3.OnClick = Label4.OnClick = [this] { ChoosePlane(2); };
@@ -48,23 +48,13 @@ void Tmisionlineas::FormActivate() {
   RunOptionSteps({Unmark(Image6), Unmark(Image7), Unmark(Image8), Unmark(Image9), Unmark(Image10)});
 }
 
-void Tmisionlineas::FormKeyPress(char32_t key) {
-  if (key == U's') QuitGame();
-}
-
 void Tmisionlineas::ChoosePlane(int choice) {
   const PlaneChoice& plane = kPlanes[choice];
   PlayClickSound();
   if (plane.choiceBeforeFlyButton) LinesPlaneChoice = choice;
   if (plane.flyButtonFirst) MarkOption(Image10);
   if (!plane.choiceBeforeFlyButton) LinesPlaneChoice = choice;
-  tk::Image* buttons[] = {&Image6, &Image7, &Image8, &Image9};
-  for (int k = 1; k <= 4; ++k) {
-    if (k == choice)
-      MarkOption(*buttons[k - 1]);
-    else
-      UnmarkOption(*buttons[k - 1]);
-  }
+  MarkOneOf({&Image6, &Image7, &Image8, &Image9}, choice);
   if (!plane.flyButtonFirst) MarkOption(Image10);
 }
 

@@ -46,7 +46,6 @@ class Tmisionlineas : public tk::Screen {
   // The three hint lines of the panel.
   static tk::LabelSettings Hint() { return layout::Centred(layout::Verdana(11)); }
   void FormActivate();
-  void FormKeyPress(char32_t key);
   void ChoosePlane(int choice);  // Image6Click .. Image9Click
   void Image10Click();
 };

@@ -1,7 +1,6 @@
 // The clock of the enemy-lines flight: the distance countdown and its
 // caption, the start of the second missile, the score, and the two ends of
 // the mission.
-#include "flight/bomb_release.h"
 #include "missions/lines_flight.h"
 #include "records/award_screen.h"
 #include "shell/screens.h"
@@ -33,8 +32,6 @@ constexpr std::int32_t kSecondMissileStart = 103000;
 
 }  // namespace
 
-void ReleaseBomb() { misionlineas1->ReleaseBomb(); }
-
 void Tmisionlineas1::metaTimer() {
   LinesDistance -= 1000;
   ShowLinesDistance();
@@ -60,6 +57,10 @@ void Tmisionlineas1::TimerfinTimer() {
   puntos.SetEnabled(false);
   MediaPlayer1.SetAutoRewind(false);
   tk::App().ShowNotice("Tienes  " + std::to_string(LinesScore) + "   puntos", [] { QuitGame(); });
+}
+
+void Tmisionlineas1::BombKey() {
+  if (LinesDistance <= 0 && (LinesPlaneTop == 85 || LinesPlaneTop == 80)) ReleaseBomb();
 }
 
 void Tmisionlineas1::ReleaseBomb() {

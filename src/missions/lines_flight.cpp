@@ -21,6 +21,11 @@ constexpr int kCloudA[] = {50, 0, -50, -100, -150, 650, 600, 550, 500, 450, 400,
 constexpr int kCloudB[] = {250, 200, 150, 100, 50, 0, -50, -100, -150, 650, 600, 550, 500, 450, 400, 350, 300};
 // The missile's Top in each lane 1..5.
 constexpr int kLaneTop[] = {0, 85, 130, 180, 240, 295};
+// The plane's lane for each band of its Top.
+struct LaneBand {
+  std::int32_t from, to, lane;
+};
+constexpr LaneBand kLaneBands[] = {{51, 100, 1}, {101, 150, 2}, {151, 200, 3}, {201, 250, 4}, {251, 300, 5}};
 
 constexpr int kLaunchStep = 1;
 constexpr int kSoundStep = 3;
@@ -51,9 +56,9 @@ Tmisionlineas1::Tmisionlineas1()
   for (tk::Timer* t : cloudA.Timers()) scenery.push_back(t);
   std::vector<tk::Timer*> missiles = missile1.Timers();
   for (tk::Timer* t : missile2.Timers()) missiles.push_back(t);
-  controls_ = std::make_unique<FlightControls>(LinesFlightTable(), LinesPlaneTop, SyncLinesPlane,
+  controls_ = std::make_unique<FlightControls>(LinesFlightTable(), LinesPlaneTop, [this] { SyncPlane(); },
                                                std::vector<std::vector<tk::Timer*>>{{&meta}, scenery, cloudB.Timers(), missiles},
-                                               velocidad, Altura);
+                                               velocidad, Altura, [this] { BombKey(); });
 
   OnActivate = [this] { FormActivate(); };
   OnKeyPress = [this](char32_t c) { controls_->KeyPress(c); };
@@ -75,8 +80,15 @@ void Tmisionlineas1::FormActivate() {
   misil2.LoadPictureFile("bmp/side2.bmp");
   puntos.SetEnabled(true);
   meta.SetEnabled(true);
-  SyncLinesPlane();
+  SyncPlane();
   Timer37.SetEnabled(true);
+}
+
+// The picture follows the position, and the lane band the missiles test with it.
+void Tmisionlineas1::SyncPlane() {
+  avion.SetTop(LinesPlaneTop);
+  for (const LaneBand& band : kLaneBands)
+    if (LinesPlaneTop >= band.from && LinesPlaneTop <= band.to) LinesLane = band.lane;
 }
 
 // Step k of a missile's pass: Left 700 - 50k; the launch draws the lane,

@@ -65,10 +65,13 @@ class Tmisionlineas1 : public tk::Screen {
   tk::Timer& timer1misil2 = missile2.Timer(1);
 
   void ReleaseBomb();
+  // "b": the bomb goes once the distance is flown and the plane is at 85 or 80.
+  void BombKey();
 
  private:
   struct Missile;
   void FormActivate();
+  void SyncPlane();
   void MissileStep(const Missile& m, int step);
   void HitBy(tk::Image& missile);
   // The distance, score and ends (lines_distance.cpp).

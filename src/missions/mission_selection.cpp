@@ -13,7 +13,7 @@ std::int32_t MissionChoice = 0;
 Tmision::Tmision() : tk::Screen("mision", layout::FullScreen("mision")) {
   RegisterGlobal("MissionChoice", MissionChoice);
   OnActivate = [this] { FormActivate(); };
-  OnKeyPress = [this](char32_t c) { FormKeyPress(c); };
+  OnKeyPress = QuitOnKeyS;
   Image2.OnClick = [this] { Image2Click(); };
   Image3.OnClick = [this] { Image3Click(); };
   Image4.OnClick = [this] { Image4Click(); };
@@ -24,10 +24,6 @@ void Tmision::FormActivate() {
   RunOptionSteps({Unmark(Image2), Unmark(Image3), Unmark(Image4)});
   Image5.LoadPictureFile("bmp/side2.bmp");
   MissionChoice = 0;
-}
-
-void Tmision::FormKeyPress(char32_t key) {
-  if (key == U's') QuitGame();
 }
 
 // Either choice lights the go-on button; it goes dark only at the next activation.

@@ -42,7 +42,6 @@ class Tmision : public tk::Screen {
 
  private:
   void FormActivate();
-  void FormKeyPress(char32_t key);
   void Image2Click();
   void Image3Click();
   void Image4Click();

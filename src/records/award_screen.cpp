@@ -27,7 +27,7 @@ Tbomba::Tbomba() : tk::Screen("bomba", layout::FullScreen("bomba")) {
   Edit1.Accepts = FitsRecord;
 
   OnActivate = [this] { FormActivate(); };
-  OnKeyPress = [this](char32_t key) { FormKeyPress(key); };
+  OnKeyPress = QuitOnKeyS;
   Button1.OnClick = [this] { Button1Click(); };
   for (const FallStep& step : kFallingBomb) (this->*step.timer).OnTimer = [this, &step] { FallingBombStep(step); };
 }
@@ -47,9 +47,5 @@ void Tbomba::FallingBombStep(const FallStep& step) {
 }
 
 void Tbomba::Button1Click() { SaveRecordLine(Edit1.Text()); }
-
-void Tbomba::FormKeyPress(char32_t key) {
-  if (key == U's') QuitGame();
-}
 
 }  // namespace tarnu

@@ -52,7 +52,6 @@ class Tbomba : public tk::Screen {
   void FormActivate();
   void FallingBombStep(const FallStep& step);
   void Button1Click();
-  void FormKeyPress(char32_t key);
 };
 
 }  // namespace tarnu

@@ -18,19 +18,11 @@
 
 namespace tarnu {
 
-TForm1* Form1 = nullptr;
-TForm2* Form2 = nullptr;
-TForm3* Form3 = nullptr;
-TAbout* About = nullptr;
-Tmision* mision = nullptr;
-Tmisionlineas* misionlineas = nullptr;
-Tmisionlineas1* misionlineas1 = nullptr;
-Tbomba* bomba = nullptr;
-TRecords* Records = nullptr;
-Tmisioncanon* misioncanon = nullptr;
-Tmisioncanon1* misioncanon1 = nullptr;
-
 void QuitGame() { tk::App().QuitGame(0); }
+
+void QuitOnKeyS(char32_t key) {
+  if (key == U's') QuitGame();
+}
 
 namespace {
 
@@ -57,18 +49,9 @@ std::function<void()> Create(T*& global) {
 }  // namespace
 
 Game::Game() {
+  tk::App().SetTitle("Tarnu");
   try {
-    destroyers_.push_back(Create(Form1));
-    destroyers_.push_back(Create(Form2));
-    destroyers_.push_back(Create(Form3));
-    destroyers_.push_back(Create(About));
-    destroyers_.push_back(Create(mision));
-    destroyers_.push_back(Create(misionlineas));
-    destroyers_.push_back(Create(misionlineas1));
-    destroyers_.push_back(Create(bomba));
-    destroyers_.push_back(Create(Records));
-    destroyers_.push_back(Create(misioncanon));
-    destroyers_.push_back(Create(misioncanon1));
+    ForEachScreenGlobal([this](auto*& global) { destroyers_.push_back(Create(global)); });
   } catch (...) {
     for (auto it = destroyers_.rbegin(); it != destroyers_.rend(); ++it) (*it)();
     throw;
@@ -80,5 +63,12 @@ Game::~Game() {
 }
 
 void Game::Start() { Form1->Show(); }
+
+std::unique_ptr<Game> StartGame(const std::function<void()>& beforeFirstShow) {
+  auto game = std::make_unique<Game>();
+  if (beforeFirstShow) beforeFirstShow();
+  game->Start();
+  return game;
+}
 
 }  // namespace tarnu

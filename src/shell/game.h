@@ -1,16 +1,17 @@
 // Program start: the application title and the eleven screens, created in
-// their fixed order and destroyed in reverse.
+// their fixed order (screens.h) and destroyed in reverse.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tarnu {
 
 class Game {
  public:
-  // Creates every screen (all hidden). Throws tk::StartupError when a sound
-  // file cannot be opened.
+  // Names the application and creates every screen (all hidden). Throws
+  // tk::StartupError when a sound file cannot be opened.
   Game();
   ~Game();
   Game(const Game&) = delete;
@@ -22,5 +23,10 @@ class Game {
  private:
   std::vector<std::function<void()>> destroyers_;
 };
+
+// The start of the game, for the real game, the replay driver and the
+// benchmarks alike: the game is made, then `beforeFirstShow` runs (windows
+// to open, if any), then the main menu is shown. Throws tk::StartupError.
+std::unique_ptr<Game> StartGame(const std::function<void()>& beforeFirstShow = {});
 
 }  // namespace tarnu

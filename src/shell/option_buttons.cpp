@@ -19,4 +19,14 @@ void RunOptionSteps(std::initializer_list<OptionStep> steps) {
   }
 }
 
+void MarkOneOf(std::initializer_list<tk::Image*> buttons, int choice) {
+  int k = 1;
+  for (tk::Image* button : buttons) {
+    if (k++ == choice)
+      MarkOption(*button);
+    else
+      UnmarkOption(*button);
+  }
+}
+
 }  // namespace tarnu

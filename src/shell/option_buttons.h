@@ -12,6 +12,8 @@ namespace tarnu {
 void MarkOption(tk::Image& button);    // loads "bmp/boton2.bmp"
 void UnmarkOption(tk::Image& button);  // loads "bmp/boton.bmp"
 void PlayClickSound();
+// Marks the chosen button (1-based) and unmarks the others, in their order.
+void MarkOneOf(std::initializer_list<tk::Image*> buttons, int choice);
 
 // One step of an option handler; a handler is a list of them, run in order.
 struct OptionStep {

@@ -29,8 +29,7 @@ TForm2::TForm2() : tk::Screen("Form2", layout::FullScreen("Form2", tk::Color::Bu
   Image4.OnClick = [this] { Image4Click(); };
   Image5.OnClick = [this] { Image5Click(); };
   Image6.OnClick = Label4.OnClick = [this] { Image6Click(); };
-  OnKeyPress = [this](char32_t c) { FormKeyPress(c); };
-  Memo1.OnKeyPress = [this](char32_t c) { Memo1KeyPress(c); };
+  OnKeyPress = Memo1.OnKeyPress = QuitOnKeyS;
 }
 
 void TForm2::FormActivate() {
@@ -57,14 +56,6 @@ void TForm2::Image6Click() {
   Form3->Show();
   Form3->Timer1.SetEnabled(true);
   Form3->Timer3.SetEnabled(true);
-}
-
-void TForm2::FormKeyPress(char32_t key) {
-  if (key == U's') QuitGame();
-}
-
-void TForm2::Memo1KeyPress(char32_t key) {
-  if (key == U's') QuitGame();
 }
 
 }  // namespace tarnu

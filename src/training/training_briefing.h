@@ -54,8 +54,6 @@ class TForm2 : public tk::Screen {
   void Image4Click();
   void Image5Click();
   void Image6Click();
-  void FormKeyPress(char32_t key);
-  void Memo1KeyPress(char32_t key);
 };
 
 }  // namespace tarnu

@@ -28,7 +28,7 @@ TForm3::TForm3() : tk::Screen("Form3", layout::FullScreen("Form3")) {
   Image2.SetStoredPicture(plane.data, plane.size);
 
   RegisterGlobal("TrainingPlaneTop", TrainingPlaneTop);
-  controls_ = std::make_unique<FlightControls>(TrainingFlightTable(), TrainingPlaneTop, SyncTrainingPlane,
+  controls_ = std::make_unique<FlightControls>(TrainingFlightTable(), TrainingPlaneTop, [this] { SyncPlane(); },
                                                std::vector<std::vector<tk::Timer*>>{[this] {
                                                  auto all = smoke.Timers();
                                                  for (tk::Timer* t : clouds.Timers()) all.push_back(t);
@@ -55,5 +55,7 @@ void TForm3::CloudStep(int number) {
   Image3.SetLeft(p.first);
   Image4.SetLeft(p.second);
 }
+
+void TForm3::SyncPlane() { Image2.SetTop(TrainingPlaneTop); }
 
 }  // namespace tarnu

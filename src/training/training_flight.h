@@ -35,6 +35,7 @@ class TForm3 : public tk::Screen {
 
  private:
   void FormActivate();
+  void SyncPlane();
   void SmokeStep(int number);
   void CloudStep(int number);
 

@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "list_file.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -28,16 +30,8 @@ std::runtime_error SdlFailure(const std::string& what) {
 }  // namespace
 
 std::vector<PictureEntry> ReadPictureList(const std::filesystem::path& list) {
-  std::ifstream in(list);
-  if (!in) throw std::runtime_error(list.string() + ": cannot open picture list");
   std::vector<PictureEntry> entries;
-  std::string text;
-  int line_number = 0;
-  while (std::getline(in, text)) {
-    ++line_number;
-    std::istringstream words(text);
-    std::string first;
-    if (!(words >> first) || first[0] == '#') continue;
+  ReadListFile(list, "picture list", [&](const std::string& first, std::istringstream& words, int line_number) {
     PictureEntry entry;
     entry.name = first;
     entry.line = line_number;
@@ -50,7 +44,7 @@ std::vector<PictureEntry> ReadPictureList(const std::filesystem::path& list) {
     }
     entry.source = list.parent_path() / source;
     entries.push_back(entry);
-  }
+  });
   return entries;
 }
 

@@ -1,5 +1,7 @@
 #include "sounds.h"
 
+#include "list_file.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -185,16 +187,8 @@ double Path::At(double fraction) const {
 }
 
 std::vector<SoundRecipe> ReadSoundRecipes(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error(file.string() + ": cannot open sound recipes");
   std::vector<SoundRecipe> recipes;
-  std::string text;
-  int line = 0;
-  while (std::getline(in, text)) {
-    ++line;
-    std::istringstream words(text);
-    std::string kind;
-    if (!(words >> kind) || kind[0] == '#') continue;
+  ReadListFile(file, "sound recipes", [&](const std::string& kind, std::istringstream& words, int line) {
     std::string word;
     std::string key;
     std::string value;
@@ -240,7 +234,7 @@ std::vector<SoundRecipe> ReadSoundRecipes(const std::filesystem::path& file) {
     } else {
       throw RecipeError(file, line, "expected a 'sound' or 'layer' line, found: " + kind);
     }
-  }
+  });
   for (const SoundRecipe& recipe : recipes) {
     if (recipe.layers.empty()) throw RecipeError(file, recipe.line, recipe.output + " has no layers");
   }

@@ -192,7 +192,6 @@ int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err
   if (options.realtime) sdl.StartVideo();
   platform::SdlBackend backend(sdl.AudioAvailable());
   tk::Application app(backend);
-  app.SetTitle("Tarnu");
   std::unique_ptr<RealtimeSession> realtime;
   if (options.realtime) realtime = std::make_unique<RealtimeSession>(app);
   Runner runner(out, realtime.get());
@@ -200,14 +199,14 @@ int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err
 
   std::unique_ptr<tarnu::Game> game;
   try {
-    game = std::make_unique<tarnu::Game>();
+    game = tarnu::StartGame([&] {
+      if (realtime) realtime->OpenWindows(backend);
+    });
   } catch (const tk::StartupError& e) {
     runner.Line("error " + tk::Quote(e.what()));
     runner.Line("quit 1");
     return 1;
   }
-  if (realtime) realtime->OpenWindows(backend);
-  game->Start();
   stopwatch.GameStarted();
   for (const Command& c : script) {
     if (app.QuitRequested()) break;
