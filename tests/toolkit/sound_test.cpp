@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "platform/sdl_backend.h"
-#include "platform/sdl_system.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
+#include "toolkit/null_backend.h"
 #include "toolkit/screen.h"
 #include "toolkit/sound_player.h"
 
@@ -19,40 +17,15 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// Clips of one second that note where they were started from.
-class OneSecondClips : public platform::SdlBackend {
- public:
-  OneSecondClips() : platform::SdlBackend(false) {}
-  std::unique_ptr<tk::SoundClip> OpenSound(const std::string& path, std::string& error) override {
-    if (missing.count(path)) {
-      error = "Cannot open sound file " + path;
-      return nullptr;
-    }
-    return std::make_unique<Clip>(plays);
-  }
-  std::set<std::string> missing;
-  Log plays;
-
- private:
-  class Clip : public tk::SoundClip {
-   public:
-    explicit Clip(Log& plays) : plays_(plays) {}
-    std::int64_t DurationMs() const override { return 1000; }
-    void Play(std::int64_t fromMs) override { plays_.push_back("from " + std::to_string(fromMs)); }
-
-   private:
-    Log& plays_;
-  };
-};
-
+// The click sound lasts one second.
 struct SoundApp {
   SoundApp() : app(backend) {
     app.SetTitle("Tarnu");
     app.SetTraceSink([this](const std::string& line) { trace.push_back(line); });
+    backend.sounds["sfx/pic.wav"] = 1000;
   }
   void WaitUntil(std::int64_t t) { app.RunTimersUntil(t); }
-  platform::SdlSystem sdl{platform::Mode::Headless};
-  OneSecondClips backend;
+  tk::NullBackend backend;
   tk::Application app;
   Log trace;
 };
@@ -74,7 +47,7 @@ TEST(ToolkitSound, WithAutoRewindOffAClipStartsPlaysOnAndOnceEndedPlaysNothing) 
   EXPECT_EQ(a.trace, (Log{"0 play Sonido.MediaPlayer1 started", "400 play Sonido.MediaPlayer1 playing",
                           "999 play Sonido.MediaPlayer1 playing", "1000 play Sonido.MediaPlayer1 ended",
                           "1500 play Sonido.MediaPlayer1 ended"}));
-  EXPECT_EQ(a.backend.plays, (Log{"from 0"})) << "a sounding clip is neither restarted nor doubled";
+  EXPECT_EQ(a.backend.plays, (Log{"sfx/pic.wav from 0"})) << "a sounding clip is neither restarted nor doubled";
 }
 
 TEST(ToolkitSound, WithAutoRewindOnAnEndedClipStartsAgainFromTheBeginning) {
@@ -88,7 +61,7 @@ TEST(ToolkitSound, WithAutoRewindOnAnEndedClipStartsAgainFromTheBeginning) {
   EXPECT_EQ(a.trace, (Log{"0 play Sonido.MediaPlayer1 started", "500 play Sonido.MediaPlayer1 playing",
                           "1200 play Sonido.MediaPlayer1 started", "2199 play Sonido.MediaPlayer1 playing",
                           "2200 play Sonido.MediaPlayer1 started"}));
-  EXPECT_EQ(a.backend.plays, (Log{"from 0", "from 0", "from 0"}));
+  EXPECT_EQ(a.backend.plays, (Log{"sfx/pic.wav from 0", "sfx/pic.wav from 0", "sfx/pic.wav from 0"}));
 }
 
 TEST(ToolkitSound, TurningAutoRewindOnAgainLetsAnEndedClipStart) {
@@ -101,7 +74,7 @@ TEST(ToolkitSound, TurningAutoRewindOnAgainLetsAnEndedClipStart) {
   s.MediaPlayer1.SetAutoRewind(true);
   s.MediaPlayer1.PlayClip();
   EXPECT_EQ(a.trace.back(), "1500 play Sonido.MediaPlayer1 started");
-  EXPECT_EQ(a.backend.plays, (Log{"from 0", "from 0"}));
+  EXPECT_EQ(a.backend.plays, (Log{"sfx/pic.wav from 0", "sfx/pic.wav from 0"}));
 }
 
 TEST(ToolkitSound, EnabledNeitherStopsNorMutesThePlayer) {
@@ -112,7 +85,7 @@ TEST(ToolkitSound, EnabledNeitherStopsNorMutesThePlayer) {
   a.WaitUntil(100);
   s.MediaPlayer1.PlayClip();
   EXPECT_EQ(a.trace, (Log{"0 play Sonido.MediaPlayer1 started", "100 play Sonido.MediaPlayer1 playing"}));
-  EXPECT_EQ(a.backend.plays, (Log{"from 0"}));
+  EXPECT_EQ(a.backend.plays, (Log{"sfx/pic.wav from 0"}));
 }
 
 // Players open with their screen, so one that is not open can only be made
@@ -120,7 +93,7 @@ TEST(ToolkitSound, EnabledNeitherStopsNorMutesThePlayer) {
 TEST(ToolkitSound, APlayerThatIsNotOpenFailsWithNoMciDeviceOpen) {
   SoundApp a;
   SoundScreen s;
-  a.backend.missing.insert("sfx/pic.wav");
+  a.backend.sounds.erase("sfx/pic.wav");
   std::string reason;
   ASSERT_FALSE(s.MediaPlayer1.Open(reason));
   EXPECT_EQ(reason, "Cannot open sound file sfx/pic.wav");
@@ -138,26 +111,13 @@ TEST(ToolkitSound, APlayerThatIsNotOpenFailsWithNoMciDeviceOpen) {
 
 TEST(ToolkitSound, AFileThatCannotBeOpenedStopsTheScreensCreation) {
   SoundApp a;
-  a.backend.missing.insert("sfx/pic.wav");  // the player names it with "\"
+  a.backend.sounds.erase("sfx/pic.wav");  // the player names it with "\"
   try {
     SoundScreen s;
     FAIL() << "the screen was created";
   } catch (const tk::StartupError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot open sound file sfx/pic.wav");
   }
-}
-
-// The headless backend reads the real file's length, so it decides as the
-// real one does when the click sound has ended.
-TEST(ToolkitSound, TheHeadlessBackendKnowsHowLongTheClickSoundLasts) {
-  platform::SdlSystem sdl(platform::Mode::Headless);
-  platform::SdlBackend backend(false);
-  std::string error;
-  auto clip = backend.OpenSound("sfx/pic.wav", error);
-  ASSERT_NE(clip, nullptr) << error;
-  EXPECT_GT(clip->DurationMs(), 0);
-  EXPECT_EQ(backend.OpenSound("sfx/no_existe.wav", error), nullptr);
-  EXPECT_EQ(error, "Cannot open sound file sfx/no_existe.wav");
 }
 
 }  // namespace

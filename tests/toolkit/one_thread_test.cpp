@@ -5,13 +5,13 @@
 #include <functional>
 #include <thread>
 
-#include "headless_app.h"
+#include "toolkit_app.h"
 #include "toolkit/screen.h"
 #include "toolkit/timer.h"
 
 namespace {
 
-using testing_support::HeadlessApp;
+using testing_support::ToolkitApp;
 
 struct TickingScreen : tk::Screen {
   TickingScreen() : tk::Screen("TickingScreen", {"TickingScreen", {0, 0, 10, 10}}) {}
@@ -20,7 +20,7 @@ struct TickingScreen : tk::Screen {
 
 struct ElsewhereCase {
   const char* label;
-  std::function<void(HeadlessApp&)> run;  // on another thread
+  std::function<void(ToolkitApp&)> run;  // on another thread
   const char* message;
 };
 void PrintTo(const ElsewhereCase& c, std::ostream* os) { *os << c.label; }
@@ -32,7 +32,7 @@ TEST_P(OffTheGameThread, StopsTheProgram) {
   const ElsewhereCase& c = GetParam();
   EXPECT_DEATH(
       {
-        HeadlessApp h;
+        ToolkitApp h;
         TickingScreen screen;
         std::thread([&] { c.run(h); }).join();
       },
@@ -40,7 +40,7 @@ TEST_P(OffTheGameThread, StopsTheProgram) {
 }
 
 TEST_P(OffTheGameThread, RunsOnTheGameThread) {
-  HeadlessApp h;
+  ToolkitApp h;
   TickingScreen screen;
   GetParam().run(h);
 }
@@ -48,9 +48,9 @@ TEST_P(OffTheGameThread, RunsOnTheGameThread) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, OffTheGameThread,
     ::testing::Values(
-        ElsewhereCase{"a_handler", [](HeadlessApp& h) { h.app().Dispatch([] {}); }, "a handler ran outside the game's thread"},
-        ElsewhereCase{"a_timer_tick", [](HeadlessApp& h) { h.Wait(100); }, "a timer ticked outside the game's thread"},
-        ElsewhereCase{"a_screen_built", [](HeadlessApp&) { TickingScreen another; },
+        ElsewhereCase{"a_handler", [](ToolkitApp& h) { h.app().Dispatch([] {}); }, "a handler ran outside the game's thread"},
+        ElsewhereCase{"a_timer_tick", [](ToolkitApp& h) { h.Wait(100); }, "a timer ticked outside the game's thread"},
+        ElsewhereCase{"a_screen_built", [](ToolkitApp&) { TickingScreen another; },
                       "a screen was built outside the game's thread"}),
     [](const auto& c) { return std::string(c.param.label); });
 

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "headless_app.h"
+#include "toolkit_app.h"
 #include "toolkit/edit.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
 
 namespace {
 
-using testing_support::HeadlessApp;
+using testing_support::ToolkitApp;
 using tk::Key;
 
 class EditScreen : public tk::Screen {
@@ -31,7 +31,7 @@ struct Typing {
   }
   void Press(Key k, bool shift = false, bool ctrl = false) { h.app().PressKey(k, shift, ctrl); }
   std::string Text() const { return s.Edit1.Text(); }
-  HeadlessApp h;
+  ToolkitApp h;
   EditScreen s;
 };
 
@@ -241,7 +241,7 @@ TEST(ToolkitEdit, ALongTextScrollsWithTheCaret) {
 }
 
 TEST(ToolkitEdit, AReadOnlyBoxCanBeSelectedAndCopiedButNotChanged) {
-  HeadlessApp h;
+  ToolkitApp h;
   struct ReadOnly : tk::Screen {
     ReadOnly() : tk::Screen("Lectura", {"Lectura", {0, 0, 300, 100}}) {}
     tk::Edit Edit1{*this, "Edit1", {10, 10, 200, 21}, {std::nullopt, tk::Color::Window(), true, false}};

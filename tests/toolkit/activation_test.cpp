@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "headless_app.h"
+#include "toolkit_app.h"
 #include "mouse_helpers.h"
 #include "toolkit/screen.h"
 #include "toolkit/shape.h"
@@ -17,7 +17,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 using testing_support::Click;
-using testing_support::HeadlessApp;
+using testing_support::ToolkitApp;
 
 // Logs its activations and the clicks on its one shape.
 class LoggingScreen : public tk::Screen {
@@ -43,7 +43,7 @@ struct Desk {
 };
 
 TEST(ToolkitActivation, ShowingAScreenActivatesItInsideTheCall) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   Desk d(log);
   d.menu.Show();
@@ -60,7 +60,7 @@ TEST(ToolkitActivation, ShowingAScreenActivatesItInsideTheCall) {
 }
 
 TEST(ToolkitActivation, HidingTheActiveScreenHandsTheFocusBackOnceTheHandlerHasEnded) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   Desk d(log);
   d.menu.Show();
@@ -76,7 +76,7 @@ TEST(ToolkitActivation, HidingTheActiveScreenHandsTheFocusBackOnceTheHandlerHasE
 }
 
 TEST(ToolkitActivation, AHandlerThatHidesItsScreenAndShowsTheNextLeavesTheNextActive) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   Desk d(log);
   LoggingScreen next("Next", log);
@@ -92,7 +92,7 @@ TEST(ToolkitActivation, AHandlerThatHidesItsScreenAndShowsTheNextLeavesTheNextAc
 }
 
 TEST(ToolkitActivation, ClosingAWindowHidesItAndTheMostRecentlyActiveVisibleScreenTakesOver) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   Desk d(log);
   d.menu.Show();
@@ -109,7 +109,7 @@ TEST(ToolkitActivation, ClosingAWindowHidesItAndTheMostRecentlyActiveVisibleScre
 }
 
 TEST(ToolkitActivation, TheAboutWindowCanBeOpenedAndClosedAgainAndAgain) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   Desk d(log);
   d.menu.Show();
@@ -122,7 +122,7 @@ TEST(ToolkitActivation, TheAboutWindowCanBeOpenedAndClosedAgainAndAgain) {
 }
 
 TEST(ToolkitActivation, ClosingTheMainWindowEndsTheProgramWithCodeZero) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   Desk d(log);
   d.menu.Show();
@@ -133,7 +133,7 @@ TEST(ToolkitActivation, ClosingTheMainWindowEndsTheProgramWithCodeZero) {
 }
 
 TEST(ToolkitActivation, AClickOnAnInactiveScreenActivatesItBeforeTheClick) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   Desk d(log);
   d.menu.Show();
@@ -145,7 +145,7 @@ TEST(ToolkitActivation, AClickOnAnInactiveScreenActivatesItBeforeTheClick) {
 }
 
 TEST(ToolkitActivation, BringingAWindowToTheFrontActivatesIt) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   Desk d(log);
   d.menu.Show();
@@ -159,7 +159,7 @@ TEST(ToolkitActivation, BringingAWindowToTheFrontActivatesIt) {
 }
 
 TEST(ToolkitActivation, ShowingAVisibleButInactiveScreenActivatesIt) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   Desk d(log);
   d.menu.Show();
@@ -173,7 +173,7 @@ TEST(ToolkitActivation, ShowingAVisibleButInactiveScreenActivatesIt) {
 }
 
 TEST(ToolkitActivation, AClickOnAHiddenScreenDoesNothing) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   Desk d(log);
   d.menu.Show();
@@ -184,7 +184,7 @@ TEST(ToolkitActivation, AClickOnAHiddenScreenDoesNothing) {
 }
 
 TEST(ToolkitActivation, WithNoVisibleScreenLeftNothingIsActive) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   Desk d(log);
   d.about.Show();

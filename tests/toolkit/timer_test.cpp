@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "headless_app.h"
+#include "toolkit_app.h"
 #include "toolkit/screen.h"
 #include "toolkit/timer.h"
 
 namespace {
 
-using testing_support::HeadlessApp;
+using testing_support::ToolkitApp;
 
 // A hidden screen with three timers that log "<name>@<time>" when they fire.
 class TimerScreen : public tk::Screen {
@@ -33,7 +33,7 @@ class TimerScreen : public tk::Screen {
 using Log = std::vector<std::string>;
 
 TEST(ToolkitTimer, FirstTickComesOneIntervalAfterEnablingThenEveryInterval) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   TimerScreen s(log);
   h.Wait(300);
@@ -43,7 +43,7 @@ TEST(ToolkitTimer, FirstTickComesOneIntervalAfterEnablingThenEveryInterval) {
 }
 
 TEST(ToolkitTimer, ATimerOfTheDefaultSettingsIsEnabledWithOneSecond) {
-  HeadlessApp h;
+  ToolkitApp h;
   struct DefaultScreen : tk::Screen {
     DefaultScreen() : tk::Screen("DefaultScreen", {"DefaultScreen", {0, 0, 10, 10}}) {}
     tk::Timer Timer1{*this, "Timer1"};
@@ -86,7 +86,7 @@ TEST(ToolkitTimer, WhatAChangeDoesToTheCountdown) {
   };
   for (const CountdownCase& c : cases) {
     SCOPED_TRACE(c.what);
-    HeadlessApp h;
+    ToolkitApp h;
     Log log;
     TimerScreen s(log);
     s.Timer1.SetEnabled(true);
@@ -98,7 +98,7 @@ TEST(ToolkitTimer, WhatAChangeDoesToTheCountdown) {
 }
 
 TEST(ToolkitTimer, IntervalChangedOnADisabledTimerCountsFromEnabling) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   TimerScreen s(log);
   s.Timer1.SetInterval(200);
@@ -109,7 +109,7 @@ TEST(ToolkitTimer, IntervalChangedOnADisabledTimerCountsFromEnabling) {
 }
 
 TEST(ToolkitTimer, TiesFireInOrderOfDueTimeThenOfArming) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   TimerScreen s(log);
   // All three fall due at 600: Timer3 was armed first, then Timer1, then Timer2.
@@ -125,7 +125,7 @@ TEST(ToolkitTimer, TiesFireInOrderOfDueTimeThenOfArming) {
 }
 
 TEST(ToolkitTimer, AnEarlierDueTimeFiresFirstWhateverTheArmingOrder) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   TimerScreen s(log);
   s.Timer1.SetInterval(700);
@@ -137,7 +137,7 @@ TEST(ToolkitTimer, AnEarlierDueTimeFiresFirstWhateverTheArmingOrder) {
 }
 
 TEST(ToolkitTimer, AChainStepEnablesTheNextWithinTheSameWaitAndTheClockStandsAtEachDueTime) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   TimerScreen s(log);
   // A one-shot chain: each step disables itself and enables the next.
@@ -157,7 +157,7 @@ TEST(ToolkitTimer, AChainStepEnablesTheNextWithinTheSameWaitAndTheClockStandsAtE
 }
 
 TEST(ToolkitTimer, ATimerDisabledByAnotherAtTheSameMomentDoesNotFire) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   TimerScreen s(log);
   s.Timer1.OnTimer = [&] {
@@ -171,7 +171,7 @@ TEST(ToolkitTimer, ATimerDisabledByAnotherAtTheSameMomentDoesNotFire) {
 }
 
 TEST(ToolkitTimer, ANewIntervalSetByTheTimersOwnHandlerCountsFromThatTick) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   TimerScreen s(log);
   s.Timer1.OnTimer = [&] {
@@ -184,7 +184,7 @@ TEST(ToolkitTimer, ANewIntervalSetByTheTimersOwnHandlerCountsFromThatTick) {
 }
 
 TEST(ToolkitTimer, TimersFireOnAScreenThatWasNeverShown) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   TimerScreen s(log);
   ASSERT_FALSE(s.Visible());
@@ -196,7 +196,7 @@ TEST(ToolkitTimer, TimersFireOnAScreenThatWasNeverShown) {
 // The real loop reads the clock: a timer that comes late fires once, not
 // once for every period it missed, and then counts on from that tick.
 TEST(ToolkitTimer, ALateTimerFiresOnceWithoutCatchingUp) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   TimerScreen s(log);
   s.Timer1.SetInterval(100);
@@ -218,7 +218,7 @@ TEST(ToolkitTimer, ALateTimerFiresOnceWithoutCatchingUp) {
 // A handler slower than its timer's interval: the loop takes its input
 // before the late tick, instead of running timers for ever.
 TEST(ToolkitTimer, ASlowHandlerHandsBackToTheLoopBeforeItsTimerFiresAgain) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   TimerScreen s(log);
   std::int64_t clock = 0;

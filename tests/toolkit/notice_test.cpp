@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "headless_app.h"
+#include "toolkit_app.h"
 #include "mouse_helpers.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
@@ -18,7 +18,7 @@ namespace {
 using Log = std::vector<std::string>;
 using testing_support::Click;
 using testing_support::DoubleClick;
-using testing_support::HeadlessApp;
+using testing_support::ToolkitApp;
 
 class NoticeScreen : public tk::Screen {
  public:
@@ -37,7 +37,7 @@ class NoticeScreen : public tk::Screen {
 };
 
 TEST(ToolkitNotice, DoesNotBlockAndOkRunsTheRestOfTheHandler) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   NoticeScreen s(log);
   s.Show();
@@ -59,7 +59,7 @@ TEST(ToolkitNotice, DoesNotBlockAndOkRunsTheRestOfTheHandler) {
 }
 
 TEST(ToolkitNotice, TimersGoOnBeneathANotice) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   NoticeScreen s(log);
   s.Timer1.SetEnabled(true);
@@ -70,7 +70,7 @@ TEST(ToolkitNotice, TimersGoOnBeneathANotice) {
 }
 
 TEST(ToolkitNotice, NoticesStackAndOkClosesTheTopmostFirst) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   NoticeScreen s(log);
   int opened = 0;
@@ -90,7 +90,7 @@ TEST(ToolkitNotice, NoticesStackAndOkClosesTheTopmostFirst) {
 }
 
 TEST(ToolkitNotice, TheRestOfAHandlerMayOpenTheNextNotice) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   h.app().ShowNotice("uno", [&] {
     log.push_back("after uno");
@@ -111,7 +111,7 @@ TEST(ToolkitNotice, EnterSpaceAndEscapePressOkOtherKeysDoNothing) {
                {tk::Key::Tab, false},  {tk::Key::A, false},     {tk::Key::Left, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.key));
-    HeadlessApp h;
+    ToolkitApp h;
     bool rest = false;
     h.app().ShowNotice("Hola", [&] { rest = true; });
     h.app().PressKey(c.key);
@@ -121,7 +121,7 @@ TEST(ToolkitNotice, EnterSpaceAndEscapePressOkOtherKeysDoNothing) {
 }
 
 TEST(ToolkitNotice, WhileABoxIsOpenTheScreensTakeNoInput) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   NoticeScreen s(log);
   s.Show();
@@ -139,7 +139,7 @@ TEST(ToolkitNotice, WhileABoxIsOpenTheScreensTakeNoInput) {
 }
 
 TEST(ToolkitNotice, ClosingABoxActivatesNothing) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   NoticeScreen s(log);
   s.Show();
@@ -150,7 +150,7 @@ TEST(ToolkitNotice, ClosingABoxActivatesNothing) {
 }
 
 TEST(ToolkitNotice, OkWithNoBoxOpenDoesNothing) {
-  HeadlessApp h;
+  ToolkitApp h;
   h.app().PressOk();
   EXPECT_EQ(h.trace, Log{});
 }
@@ -158,7 +158,7 @@ TEST(ToolkitNotice, OkWithNoBoxOpenDoesNothing) {
 // The trace is one line per event: the text is quoted as the replay output
 // writes it, whatever characters the notice holds.
 TEST(ToolkitNotice, TheTraceQuotesTheText) {
-  HeadlessApp h;
+  ToolkitApp h;
   h.app().ShowNotice("Puntos:\r\n\"120\" en C:\\");
   h.app().ShowError("No \"va\"");
   EXPECT_EQ(h.trace, (Log{"0 notice \"Puntos:\\r\\n\\\"120\\\" en C:\\\\\"", "0 error \"No \\\"va\\\".\""}));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "headless_app.h"
+#include "toolkit_app.h"
 #include "mouse_helpers.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
@@ -25,7 +25,7 @@ using testing_support::Click;
 using testing_support::ClickAt;
 using testing_support::DoubleClick;
 using testing_support::DoubleClickAt;
-using testing_support::HeadlessApp;
+using testing_support::ToolkitApp;
 
 tk::ScreenLayout Window(const char* name) { return {name, {0, 0, 400, 300}}; }
 
@@ -53,7 +53,7 @@ class ClickScreen : public tk::Screen {
 };
 
 TEST(ToolkitClick, IsDeliveredOnReleaseOverThePressedControl) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   ClickScreen s(log);
   h.app().PressMouse(s, Centre(s.Left), 1);
@@ -63,7 +63,7 @@ TEST(ToolkitClick, IsDeliveredOnReleaseOverThePressedControl) {
 }
 
 TEST(ToolkitClick, ReleasedAwayFromThePressedControlIsNoClick) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   ClickScreen s(log);
   h.app().PressMouse(s, Centre(s.Left), 1);
@@ -74,7 +74,7 @@ TEST(ToolkitClick, ReleasedAwayFromThePressedControlIsNoClick) {
 }
 
 TEST(ToolkitClick, ADoubleClickArrivesAsAClickThenADoubleClick) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   ClickScreen s(log);
   DoubleClick(s.Left);
@@ -82,7 +82,7 @@ TEST(ToolkitClick, ADoubleClickArrivesAsAClickThenADoubleClick) {
 }
 
 TEST(ToolkitClick, QuickPressesAlternateBetweenClicksAndDoubleClicks) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   ClickScreen s(log);
   for (int clicks = 1; clicks <= 4; ++clicks) {
@@ -93,7 +93,7 @@ TEST(ToolkitClick, QuickPressesAlternateBetweenClicksAndDoubleClicks) {
 }
 
 TEST(ToolkitClick, OnEmptyGroundReachesNothing) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   ClickScreen s(log);
   DoubleClickAt(s, {300, 200});
@@ -144,7 +144,7 @@ TEST(ToolkitClick, GoesToTheTopmostVisibleEnabledControl) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    HeadlessApp h;
+    ToolkitApp h;
     Log log;
     StackScreen s(log);
     c.prepare(s);
@@ -171,7 +171,7 @@ class FocusScreen : public tk::Screen {
 };
 
 TEST(ToolkitFocus, OnActivationGoesToTheFirstEnabledVisibleBoxOrButtonInTabOrder) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   FocusScreen s(log);
   s.Show();
@@ -179,7 +179,7 @@ TEST(ToolkitFocus, OnActivationGoesToTheFirstEnabledVisibleBoxOrButtonInTabOrder
 }
 
 TEST(ToolkitFocus, FollowsTheTabOrderRatherThanTheCreationOrder) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   FocusScreen s(log);
   s.Button1.SetTabOrder(0);
@@ -188,7 +188,7 @@ TEST(ToolkitFocus, FollowsTheTabOrderRatherThanTheCreationOrder) {
 }
 
 TEST(ToolkitFocus, AScreenWithoutBoxesOrButtonsKeepsNoFocus) {
-  HeadlessApp h;
+  ToolkitApp h;
   struct Bare : tk::Screen {
     Bare() : tk::Screen("Bare", Window("Bare")) {}
     tk::Label Label1{*this, "Label1", {0, 0, 50, 20}, "texto"};
@@ -199,7 +199,7 @@ TEST(ToolkitFocus, AScreenWithoutBoxesOrButtonsKeepsNoFocus) {
 }
 
 TEST(ToolkitFocus, TabMovesItOnAndRoundAgain) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   FocusScreen s(log);
   s.Show();
@@ -212,7 +212,7 @@ TEST(ToolkitFocus, TabMovesItOnAndRoundAgain) {
 }
 
 TEST(ToolkitFocus, AScreenActivatedAgainKeepsTheControlThatHadTheFocus) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   FocusScreen first(log, "First");
   FocusScreen second(log, "Second");
@@ -224,7 +224,7 @@ TEST(ToolkitFocus, AScreenActivatedAgainKeepsTheControlThatHadTheFocus) {
 }
 
 TEST(ToolkitFocus, AClickOnABoxGivesItTheFocus) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   FocusScreen s(log);
   s.Show();
@@ -233,7 +233,7 @@ TEST(ToolkitFocus, AClickOnABoxGivesItTheFocus) {
 }
 
 TEST(ToolkitKeys, TypedCharactersGoToTheFocusedControl) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   FocusScreen s(log);
   s.Edit1.OnKeyPress = [&](char32_t c) { log.push_back("Edit1 key " + tk::ToUtf8(c)); };
@@ -246,7 +246,7 @@ TEST(ToolkitKeys, TypedCharactersGoToTheFocusedControl) {
 }
 
 TEST(ToolkitKeys, WithNoFocusedControlTheyGoToTheScreensKeyHandler) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   FocusScreen s(log);
   s.Memo1.SetVisible(false);
@@ -259,7 +259,7 @@ TEST(ToolkitKeys, WithNoFocusedControlTheyGoToTheScreensKeyHandler) {
 }
 
 TEST(ToolkitKeys, OnlyTheActiveScreenGetsThem) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   struct Bare : tk::Screen {
     Bare(const char* name, Log& log) : tk::Screen(name, Window(name)) {
@@ -278,7 +278,7 @@ TEST(ToolkitKeys, OnlyTheActiveScreenGetsThem) {
 }
 
 TEST(ToolkitKeys, AButtonWithTheFocusIsPressedBySpaceAndEnter) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   FocusScreen s(log);
   LogClicks(log, s.Button1);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "headless_app.h"
+#include "toolkit_app.h"
 #include "mouse_helpers.h"
 #include "toolkit/screen.h"
 #include "toolkit/shape.h"
@@ -16,7 +16,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 using testing_support::Click;
-using testing_support::HeadlessApp;
+using testing_support::ToolkitApp;
 
 class QuitScreen : public tk::Screen {
  public:
@@ -38,7 +38,7 @@ class QuitScreen : public tk::Screen {
 };
 
 TEST(ToolkitQuit, TheHandlerThatAsksRunsToItsEndAndTheCodeIsZero) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   QuitScreen s(log);
   s.Show();
@@ -49,7 +49,7 @@ TEST(ToolkitQuit, TheHandlerThatAsksRunsToItsEndAndTheCodeIsZero) {
 }
 
 TEST(ToolkitQuit, TwoRequestsEndTheProgramOnce) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   QuitScreen s(log);
   s.Show();
@@ -65,7 +65,7 @@ TEST(ToolkitQuit, TwoRequestsEndTheProgramOnce) {
 }
 
 TEST(ToolkitQuit, NoTimerFiresOnceTheRequestIsTaken) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   QuitScreen s(log);
   // Both fall due at 500; the first asks to quit.
@@ -81,7 +81,7 @@ TEST(ToolkitQuit, NoTimerFiresOnceTheRequestIsTaken) {
 }
 
 TEST(ToolkitQuit, ClosingTheMainWindowAsksToQuitWithCodeZero) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   QuitScreen s(log);
   s.Show();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "headless_app.h"
+#include "toolkit_app.h"
 #include "mouse_helpers.h"
 #include "toolkit/error.h"
 #include "toolkit/image.h"
@@ -19,7 +19,7 @@ namespace {
 using Log = std::vector<std::string>;
 using testing_support::Click;
 using testing_support::DoubleClick;
-using testing_support::HeadlessApp;
+using testing_support::ToolkitApp;
 
 class ErrorScreen : public tk::Screen {
  public:
@@ -40,7 +40,7 @@ void Fail(Log& log, const char* where) {
 }
 
 TEST(ToolkitDispatch, AnErrorInAClickEndsThatHandlerOpensTheBoxAndTheGameGoesOn) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   ErrorScreen s("Screen1", log);
   s.Show();
@@ -67,25 +67,25 @@ TEST(ToolkitDispatch, AnErrorInEachKindOfHandlerOpensTheErrorBox) {
   const struct {
     const char* what;
     void (*arm)(ErrorScreen&, Log&);
-    void (*fire)(HeadlessApp&, ErrorScreen&);
+    void (*fire)(ToolkitApp&, ErrorScreen&);
   } cases[] = {
       {"double click", [](ErrorScreen& s, Log& log) { s.Shape1.OnDblClick = [&log] { Fail(log, "dblclick"); }; },
-       [](HeadlessApp&, ErrorScreen& s) { DoubleClick(s.Shape1); }},
+       [](ToolkitApp&, ErrorScreen& s) { DoubleClick(s.Shape1); }},
       {"typed key", [](ErrorScreen& s, Log& log) { s.OnKeyPress = [&log](char32_t) { Fail(log, "key"); }; },
-       [](HeadlessApp& h, ErrorScreen&) { h.app().TypeChar(U's'); }},
+       [](ToolkitApp& h, ErrorScreen&) { h.app().TypeChar(U's'); }},
       {"timer",
        [](ErrorScreen& s, Log& log) {
          s.Timer1.OnTimer = [&log] { Fail(log, "timer"); };
          s.Timer1.SetEnabled(true);
        },
-       [](HeadlessApp& h, ErrorScreen&) { h.Wait(500); }},
+       [](ToolkitApp& h, ErrorScreen&) { h.Wait(500); }},
       {"rest of a notice",
        [](ErrorScreen&, Log& log) { tk::App().ShowNotice("Hola", [&log] { Fail(log, "then"); }); },
-       [](HeadlessApp& h, ErrorScreen&) { h.app().PressOk(); }},
+       [](ToolkitApp& h, ErrorScreen&) { h.app().PressOk(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    HeadlessApp h;
+    ToolkitApp h;
     Log log;
     ErrorScreen s("Screen1", log);
     s.Show();
@@ -98,7 +98,7 @@ TEST(ToolkitDispatch, AnErrorInEachKindOfHandlerOpensTheErrorBox) {
 }
 
 TEST(ToolkitDispatch, ATimerWhoseHandlerFailsKeepsFiring) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   ErrorScreen s("Screen1", log);
   s.Timer1.OnTimer = [&] { Fail(log, "tick"); };
@@ -109,7 +109,7 @@ TEST(ToolkitDispatch, ATimerWhoseHandlerFailsKeepsFiring) {
 }
 
 TEST(ToolkitDispatch, AnErrorInTheActivationOfAShownScreenDoesNotCutShortTheCaller) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   ErrorScreen first("Screen1", log);
   ErrorScreen second("Screen2", log);
@@ -132,7 +132,8 @@ TEST(ToolkitDispatch, AnErrorInTheActivationOfAShownScreenDoesNotCutShortTheCall
 }
 
 TEST(ToolkitDispatch, AFailedPictureLoadSkipsTheRestOfTheHandler) {
-  HeadlessApp h;
+  ToolkitApp h;
+  h.backend().DeclarePicture("bmp/boton.bmp", {64, 64});
   Log log;
   ErrorScreen s("Screen1", log);
   s.Show();
@@ -149,7 +150,7 @@ TEST(ToolkitDispatch, AFailedPictureLoadSkipsTheRestOfTheHandler) {
 }
 
 TEST(ToolkitDispatch, AHandlerThatFailsAfterHidingTheActiveScreenStillHandsTheFocusBack) {
-  HeadlessApp h;
+  ToolkitApp h;
   Log log;
   ErrorScreen menu("Menu", log);
   ErrorScreen about("About", log);
