@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -47,6 +48,22 @@ SDL_RWops* FromMemory(const std::vector<unsigned char>& bytes) {
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// Decodes the samples once, as the file holds them: a damaged sound is found
+// here, when its player opens, and the clip's length comes from it.
+bool CheckWave(const std::vector<unsigned char>& bytes, const std::string& path, std::int64_t& lengthMs,
+               std::string& error) {
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV_RW(FromMemory(bytes), 1, &spec, &buffer, &length) == nullptr) {
+    error = "Cannot open sound file " + path + ": " + SDL_GetError();
+    return false;
+  }
+  SDL_FreeWAV(buffer);
+  lengthMs = LengthMs(length, spec.freq, spec.format, spec.channels);
+  return true;
+}
+
 // Each open clip plays on a mixer channel of its own; a closed clip's
 // channel goes to the next clip opened, so opening and closing clips again
 // and again never grows the mixer.
@@ -69,19 +86,24 @@ class Channels {
 };
 Channels g_channels;
 
+// The samples are converted to the device's format when the clip first
+// plays, not when it opens: most clips open at start-up and play later, if
+// ever.
 class MixerClip : public tk::SoundClip {
  public:
-  MixerClip(Mix_Chunk* chunk, int channel, std::int64_t duration) : chunk_(chunk), channel_(channel), duration_(duration) {}
+  MixerClip(std::vector<unsigned char> file, int channel, std::int64_t duration)
+      : file_(std::move(file)), channel_(channel), duration_(duration) {}
   ~MixerClip() override {
     Mix_HaltChannel(channel_);
     if (part_) Mix_FreeChunk(part_);
-    Mix_FreeChunk(chunk_);
+    if (chunk_) Mix_FreeChunk(chunk_);
     g_channels.Give(channel_);
   }
   MixerClip(const MixerClip&) = delete;
   MixerClip& operator=(const MixerClip&) = delete;
   std::int64_t DurationMs() const override { return duration_; }
   void Play(std::int64_t fromMs) override {
+    if (!Decoded()) return;
     Mix_HaltChannel(channel_);
     if (part_) Mix_FreeChunk(part_), part_ = nullptr;
     if (fromMs <= 0) {
@@ -100,7 +122,17 @@ class MixerClip : public tk::SoundClip {
   }
 
  private:
-  Mix_Chunk* chunk_;
+  bool Decoded() {
+    if (chunk_ == nullptr && !file_.empty()) {
+      chunk_ = Mix_LoadWAV_RW(FromMemory(file_), 1);
+      if (chunk_ == nullptr) std::fprintf(stderr, "tarnu: a sound cannot be played: %s\n", Mix_GetError());
+      file_ = {};
+    }
+    return chunk_ != nullptr;
+  }
+
+  std::vector<unsigned char> file_;  // until the first play
+  Mix_Chunk* chunk_ = nullptr;
   Mix_Chunk* part_ = nullptr;
   int channel_;
   std::int64_t duration_;
@@ -120,30 +152,16 @@ class SilentClip : public tk::SoundClip {
 
 std::unique_ptr<tk::SoundClip> OpenMixerClip(const std::string& path, std::string& error) {
   std::vector<unsigned char> bytes;
-  if (!ReadWave(path, bytes, error)) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(FromMemory(bytes), 1);
-  if (chunk == nullptr) {
-    error = "Cannot open sound file " + path + ": " + Mix_GetError();
-    return nullptr;
-  }
-  int freq = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &channels);
-  return std::make_unique<MixerClip>(chunk, g_channels.Take(), LengthMs(chunk->alen, freq, format, channels));
+  std::int64_t lengthMs = 0;
+  if (!ReadWave(path, bytes, error) || !CheckWave(bytes, path, lengthMs, error)) return nullptr;
+  return std::make_unique<MixerClip>(std::move(bytes), g_channels.Take(), lengthMs);
 }
 
 std::unique_ptr<tk::SoundClip> OpenSilentClip(const std::string& path, std::string& error) {
   std::vector<unsigned char> bytes;
-  if (!ReadWave(path, bytes, error)) return nullptr;
-  SDL_AudioSpec spec{};
-  Uint8* buffer = nullptr;
-  Uint32 length = 0;
-  if (SDL_LoadWAV_RW(FromMemory(bytes), 1, &spec, &buffer, &length) == nullptr) {
-    error = "Cannot open sound file " + path + ": " + SDL_GetError();
-    return nullptr;
-  }
-  SDL_FreeWAV(buffer);
-  return std::make_unique<SilentClip>(LengthMs(length, spec.freq, spec.format, spec.channels));
+  std::int64_t lengthMs = 0;
+  if (!ReadWave(path, bytes, error) || !CheckWave(bytes, path, lengthMs, error)) return nullptr;
+  return std::make_unique<SilentClip>(lengthMs);
 }
 
 }  // namespace platform
