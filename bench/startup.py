@@ -6,23 +6,33 @@ Usage: startup.py GAME BARE [RUNS]  (in the game's runtime folder, with DISPLAY 
 
 Both programs write the moment of their first presented frame on stderr
 (CLOCK_MONOTONIC, microseconds) and end; the game does so when started with
-TARNU_EXIT_AFTER_FIRST_FRAME=1. Prints the medians and their ratio.
+TARNU_EXIT_AFTER_FIRST_FRAME=1. Prints the medians and their ratio, of the wall
+time to the first frame and of the processor time of each run (user + system,
+to its exit: the steadier reading on a busy machine).
 """
 import os
 import re
+import resource
 import statistics
 import subprocess
 import sys
 import time
 
 
+def processor_ms():
+    used = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return (used.ru_utime + used.ru_stime) * 1000.0
+
+
 def first_frame_ms(program, env):
+    """Wall time to the first frame and processor time of the run, in ms."""
+    cpu_before = processor_ms()
     start_us = time.monotonic_ns() // 1000
     done = subprocess.run([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=60)
     found = re.search(r"first frame at (\d+) us", done.stderr)
     if done.returncode != 0 or not found:
         sys.exit(f"{program} ended with {done.returncode} and no first frame: {done.stderr.strip()}")
-    return (int(found.group(1)) - start_us) / 1000.0
+    return (int(found.group(1)) - start_us) / 1000.0, processor_ms() - cpu_before
 
 
 def main():
@@ -31,14 +41,20 @@ def main():
     env = dict(os.environ, TARNU_EXIT_AFTER_FIRST_FRAME="1")
     first_frame_ms(bare, env), first_frame_ms(game, env)  # warm the file cache
     times = {"game": [], "bare": []}
+    cpu = {"game": [], "bare": []}
     for _ in range(runs):
-        times["bare"].append(first_frame_ms(bare, env))
-        times["game"].append(first_frame_ms(game, env))
+        for name, program in (("bare", bare), ("game", game)):
+            wall, used = first_frame_ms(program, env)
+            times[name].append(wall)
+            cpu[name].append(used)
     g, b = statistics.median(times["game"]), statistics.median(times["bare"])
+    gc, bc = statistics.median(cpu["game"]), statistics.median(cpu["bare"])
     print(f"start-up to the first frame, median of {runs}: game {g:.1f} ms, bare SDL2 window {b:.1f} ms, "
           f"ratio {g / b:.2f} (goal <= 1.5)")
     print("  game: " + " ".join(f"{t:.0f}" for t in times["game"]))
     print("  bare: " + " ".join(f"{t:.0f}" for t in times["bare"]))
+    print(f"processor time of a start, median of {runs}: game {gc:.1f} ms, bare SDL2 window {bc:.1f} ms, "
+          f"ratio {gc / bc:.2f}")
 
 
 if __name__ == "__main__":
