@@ -42,7 +42,8 @@ python3 "$here/startup.py" "$runtime/tarnu" "$bare" 15
 echo "== (c) processor time of the real game on the main menu"
 "$runtime/tarnu" 2>"$work/menu.log" &
 game_pid=$!
-sleep 2
+wait_for_window Tarnu
+wait_for_painted "$window"
 before=$(cpu_ticks "$game_pid")
 sleep 10
 after=$(cpu_ticks "$game_pid")

@@ -10,7 +10,7 @@ source "$(dirname "$0")/xvfb_session.bash"
 
 cd "$runtime" || fail "no runtime folder $runtime"
 [ -x ./tarnu ] || fail "no tarnu in $runtime"
-TARNU_EXIT_AFTER_FIRST_FRAME=1 timeout 20 ./tarnu 2>"$work/game.log"
+TARNU_EXIT_AFTER_FIRST_FRAME=1 timeout "$deadline" ./tarnu 2>"$work/game.log"
 code=$?
 [ "$code" = 0 ] || fail "the game ended with $code"
 grep -Eq '^tarnu: first frame at [0-9]+ us$' "$work/game.log" || fail "no first-frame line on stderr"

@@ -63,7 +63,15 @@ while ((sent < events)); do
     start_game
   fi
 done
-sleep 0.5
-kill -0 "$game_pid" 2>/dev/null || { wait "$game_pid"; code=$?; [ "$code" = 0 ] || fail "the game ended with code $code at the end"; }
+# Once the game has answered after the last event, it has handled them all.
+if x11 ping "$window" "$deadline"; then
+  :
+elif kill -0 "$game_pid" 2>/dev/null; then
+  fail "the game did not answer within $deadline s after the storm"
+else
+  wait "$game_pid"
+  code=$?
+  [ "$code" = 0 ] || fail "the game ended with code $code at the end"
+fi
 echo "ok: $events random keys and clicks; the game ended $ends times through its own ways out (code 0) and was started again"
 exit 0

@@ -24,26 +24,28 @@ xprop -id "$window" WM_NAME | grep -q '= "Tarnu"$' || fail "the main window is n
 xprop -id "$window" _MOTIF_WM_HINTS | grep -q '= 0x2, 0x0, 0x0' || fail "the main window has a border: $(xprop -id "$window" _MOTIF_WM_HINTS)"
 xprop -id "$window" WM_PROTOCOLS | grep -q WM_DELETE_WINDOW || fail "the main window takes no close request"
 
-sleep 0.5  # let the menu paint before the picture is taken
+wait_for_painted "$window"
 import -window root "$out_dir/real_window.png" || fail "no screenshot"
-spread=$(convert "$out_dir/real_window.png" -crop 632x449+200+112 -format '%[fx:standard_deviation]' info:)
-python3 -c "import sys; sys.exit(0 if float('$spread') > 0.02 else 1)" || fail "the main window shows nothing (spread $spread)"
 
 x11 close "$window" || fail "cannot send the close request"
 wait_for_end "after the close request"
 [ "$code" = 0 ] || fail "closing the main window ended the game with code $code"
 echo "ok: the main window at 200,112, 632x449, titled Tarnu, borderless; closing it ends the game with 0"
 
-# --- 2. "SALIR" (Label4 at 538,394, 44x16 in the window): one click marks it,
-# a double click ends the game.
+# --- 2. "SALIR" (Label4 at 538,394, 44x16 in the window): one click marks it
+# (the button under it, Image5 at 512,412, 97x25, lights up), a double click
+# ends the game.
 start_game
+wait_for_painted "$window"
 salir_x=$((200 + 538 + 22))
 salir_y=$((112 + 394 + 8))
+salir_button=($((200 + 512)) $((112 + 412)) 97 25)
+read_colour "${salir_button[@]}"
 xdotool mousemove "$salir_x" "$salir_y" click 1
-sleep 1
+wait_for_change "a single click on SALIR did not mark it" "${salir_button[@]}"
 kill -0 "$game_pid" 2>/dev/null || fail "a single click on SALIR ended the game"
-sleep 0.6  # well apart from the next press, so that it starts a new double click
-xdotool click --repeat 2 --delay 80 1
+clicks_apart
+xdotool click --repeat 2 --delay 40 1
 wait_for_end "after the double click on SALIR"
 [ "$code" = 0 ] || fail "the double click on SALIR ended the game with code $code"
 echo "ok: a double click on SALIR ends the game with 0"

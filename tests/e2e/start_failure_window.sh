@@ -18,7 +18,7 @@ cd "$work/game" || fail "no scratch folder"
 
 start_game "Application Error"
 [ -z "$(xdotool search --onlyvisible --name '^Tarnu$' 2>/dev/null)" ] || fail "the main window opened"
-sleep 0.5  # let the box paint before the picture is taken
+wait_for_painted "$window"
 import -window root "$out_dir/start_failure_window.png" || fail "no screenshot"
 
 # OK lies centred near the bottom of the box.
