@@ -13,8 +13,6 @@
 include(GNUInstallDirs)
 
 # The menu icon is the window icon stored in the game, written out as PNG.
-add_executable(tarnu-icon-png tools/icon-png/main.cpp)
-target_link_libraries(tarnu-icon-png PRIVATE tarnu_stored_pictures PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
 set(TARNU_ICON_PNG ${CMAKE_BINARY_DIR}/generated/tarnu.png)
 add_custom_command(OUTPUT ${TARNU_ICON_PNG}
   COMMAND tarnu-icon-png ${TARNU_ICON_PNG}
