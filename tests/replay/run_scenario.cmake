@@ -2,14 +2,7 @@
 # its output (and exit code, on the script's "# exit N" line) with the
 # expected file. A file NAME.setup.cmake beside the scenario may prepare the
 # folder first (remove an asset, write a RECORD.TXT ...).
-get_filename_component(dir ${SCENARIO} DIRECTORY)
-get_filename_component(name ${SCENARIO} NAME_WE)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-file(COPY ${RUNTIME}/bmp ${RUNTIME}/viones ${RUNTIME}/sfx DESTINATION ${WORK})
-if(EXISTS ${dir}/${name}.setup.cmake)
-  include(${dir}/${name}.setup.cmake)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/prepare_scenario.cmake)
 execute_process(COMMAND ${REPLAY} ${SCENARIO} WORKING_DIRECTORY ${WORK}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
 file(WRITE ${WORK}/actual.out "${out}")
