@@ -1,7 +1,9 @@
 // tarnu-replay: the whole game headless, driven by a script.
+#include <SDL.h>  // on Windows its SDL_main.h hands main the command line as UTF-8
+
 #include <cstring>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "replay_runner.h"
 #include "replay_script.h"
@@ -21,11 +23,15 @@ int main(int argc, char** argv) {
     std::cerr << "usage: tarnu-replay [--realtime | --timing] SCRIPT\n";
     return 2;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // SDL opens files by their UTF-8 names on every system.
+  std::size_t size = 0;
+  void* bytes = SDL_LoadFile(path, &size);
+  if (bytes == nullptr) {
     std::cerr << "tarnu-replay: cannot read " << path << '\n';
     return 2;
   }
+  std::istringstream in(std::string(static_cast<const char*>(bytes), size));
+  SDL_free(bytes);
   std::optional<replay::ParseError> error;
   const auto script = replay::ParseScript(in, error);
   if (error) {
