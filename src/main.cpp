@@ -33,7 +33,9 @@ void ExitAfterFirstFrameIfAsked(platform::WindowDriver& driver, tk::Application&
 
 }  // namespace
 
-int main() {
+// The arguments are not used; they are declared because on Windows SDL's
+// headers rename main for SDL2main, which calls it with both.
+int main(int /*argc*/, char* /*argv*/[]) {
   try {
     platform::SdlSystem sdl(platform::Mode::Windows);
     platform::SdlBackend backend(sdl.AudioAvailable());

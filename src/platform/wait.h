@@ -3,8 +3,8 @@
 
 namespace platform {
 
-// Sleeps until the window system's connection `connection` (a descriptor
-// from WindowSystemFd) has news to read or `ms` milliseconds have passed,
+// Sleeps until the window system's connection `connection` (from
+// WindowSystemFd) has news to read or `ms` milliseconds have passed,
 // whichever comes first, to the microsecond. True when news arrived.
 bool WaitForConnection(int connection, double ms);
 

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Cross-builds the game for 64-bit Windows and writes
+# build-windows/dist/tarnu-windows-x86_64.zip.
+#
+# Installs what it needs from Debian (the MinGW-w64 compiler, CMake, the
+# native build's packages for the asset builder), adds a deb-src entry for
+# the system's own suite if there is none, and builds SDL2, SDL2_ttf,
+# SDL2_mixer and SDL2_image from Debian's source packages into
+# ~/.cache/tarnu/windows/<versions>/ (XDG_CACHE_HOME is honoured); once that
+# is there, a build takes seconds.
+#
+#   TARNU_WINDOWS_BUILD_DIR  the Windows build folder (build-windows)
+#   TARNU_WINDOWS_PREFIX     libraries built elsewhere, used as they are
+#   TARNU_JOBS               parallel compile jobs (all processors)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+TARNU_ROOT=$PWD
+TARNU_JOBS=${TARNU_JOBS:-$(nproc)}
+BUILD_DIR=${TARNU_WINDOWS_BUILD_DIR:-build-windows}
+source scripts/windows/sdl-libraries.bash
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+apt_install() {
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq "$@"
+}
+
+# --- Debian packages ------------------------------------------------------
+PACKAGES=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  cmake ninja-build pkg-config dpkg-dev zip
+  # The asset builder and the icon writer run on the build machine.
+  build-essential libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
+  imagemagick
+)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
+  apt_install "${missing[@]}"
+fi
+
+# --- deb-src entry --------------------------------------------------------
+# apt-get source needs one for the suite the binary packages come from.
+if ! grep -rqsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  echo "Adding a deb-src entry for Debian $codename"
+  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+    "$codename" "$codename" | $SUDO tee /etc/apt/sources.list.d/tarnu-debian-src.sources >/dev/null
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
+fi
+
+# --- SDL libraries --------------------------------------------------------
+CACHE_ROOT=${XDG_CACHE_HOME:-$HOME/.cache}/tarnu/windows
+KEY=$(windows_libraries_key "$TARNU_ROOT")
+PREFIX=${TARNU_WINDOWS_PREFIX:-$CACHE_ROOT/$KEY}
+if [ ! -f "$PREFIX/.complete" ]; then
+  echo "Building the SDL libraries for Windows into $PREFIX"
+  build_windows_libraries "$PREFIX" "$CACHE_ROOT/work-$KEY"
+  touch "$PREFIX/.complete"
+else
+  echo "SDL libraries for Windows: $PREFIX"
+fi
+
+# --- The build machine's tools --------------------------------------------
+# The asset builder and the icon writer run here: a native build of just
+# those two, whose exported targets the cross build imports.
+HOST_BUILD=$(realpath -m "$BUILD_DIR/host")
+cmake -S . -B "$HOST_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTARNU_BENCH=OFF >/dev/null
+cmake --build "$HOST_BUILD" --target tarnu-asset-builder tarnu-icon-png -j"$TARNU_JOBS"
+
+# --- The game -------------------------------------------------------------
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TARNU_ROOT/cmake/mingw-w64-x86_64.cmake" \
+  -DTARNU_WINDOWS_PREFIX="$PREFIX" -DTARNU_HOST_BUILD="$HOST_BUILD" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTARNU_BENCH=OFF >/dev/null
+cmake --build "$BUILD_DIR" -j"$TARNU_JOBS"
+(cd "$BUILD_DIR" && cpack -G ZIP >/dev/null)
+echo "Windows release: $BUILD_DIR/dist/tarnu-windows-x86_64.zip ($(du -k "$BUILD_DIR/dist/tarnu-windows-x86_64.zip" | cut -f1) KiB)"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Builds the Windows release (scripts/build-windows.sh), unpacks its zip in a
+# folder whose name has accents, and tests it under Wine against the Linux
+# build (build/, made by scripts/setup.sh when it is not there):
+#
+#   tests/windows/replay_traces.sh  every replay trace equals Linux's
+#   tests/windows/real_window.sh    tarnu.exe's menu in a real window; SALIR
+#   tests/windows/records_save.sh   saving the record, and its failures
+#
+# Installs Wine and the X tools it needs from Debian.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+started=$SECONDS
+
+bash scripts/build-windows.sh
+
+PACKAGES=(wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 unzip)
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}"
+fi
+
+linux_build=${TARNU_BUILD_DIR:-build}
+[ -x "$linux_build/runtime/tarnu-replay" ] || bash scripts/setup.sh
+linux_runtime=$(cd "$linux_build/runtime" && pwd)
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+folder="$unpacked/Juegos de Ñandú y Łódź"
+mkdir "$folder"
+unzip -q "${TARNU_WINDOWS_BUILD_DIR:-build-windows}/dist/tarnu-windows-x86_64.zip" -d "$folder"
+game="$folder/tarnu-windows-x86_64"
+
+failed=0
+for test in replay_traces real_window records_save; do
+  bash "$root/tests/windows/$test.sh" "$game" "$linux_runtime" || failed=1
+done
+echo "Windows tests: $((SECONDS - started)) s in all"
+exit "$failed"
