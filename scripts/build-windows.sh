@@ -10,7 +10,7 @@
 # is there, a build takes seconds.
 #
 #   TARNU_WINDOWS_BUILD_DIR  the Windows build folder (build-windows)
-#   TARNU_WINDOWS_PREFIX     libraries built elsewhere, used as they are
+#   TARNU_WINDOWS_PREFIX     a finished library folder of an earlier build, used as it is
 #   TARNU_JOBS               parallel compile jobs (all processors)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,6 +56,10 @@ fi
 CACHE_ROOT=${XDG_CACHE_HOME:-$HOME/.cache}/tarnu/windows
 KEY=$(windows_libraries_key "$TARNU_ROOT")
 PREFIX=${TARNU_WINDOWS_PREFIX:-$CACHE_ROOT/$KEY}
+if [ -n "${TARNU_WINDOWS_PREFIX:-}" ] && [ ! -f "$PREFIX/.complete" ]; then
+  echo "No finished library build in TARNU_WINDOWS_PREFIX=$PREFIX" >&2
+  exit 1
+fi
 if [ ! -f "$PREFIX/.complete" ]; then
   echo "Building the SDL libraries for Windows into $PREFIX"
   build_windows_libraries "$PREFIX" "$CACHE_ROOT/work-$KEY"
