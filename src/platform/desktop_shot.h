@@ -16,6 +16,10 @@ namespace platform {
 void RenderScreen(tk::Screen& screen, SDL_Surface* target, SdlBackend& backend);
 void RenderBox(const tk::MessageBox& box, SDL_Surface* target, SdlBackend& backend);
 SDL_Surface* CreateFrameBuffer(int width, int height);
+// Paints the part of the desktop that starts at `origin` into `target`: the
+// desktop colour, every visible window in its frame in stacking order, the
+// boxes on top.
+void ComposeDesktop(tk::Application& app, SdlBackend& backend, SDL_Surface* target, tk::Point origin = {0, 0});
 // Writes the desktop as PNG; false with the reason on failure.
 bool SaveDesktopShot(tk::Application& app, SdlBackend& backend, const std::string& file, std::string& error);
 

@@ -14,6 +14,12 @@ FrameMetrics FrameFor(BorderKind kind) {
   return {0, 0};
 }
 
+Rect CloseBox(const Rect& client, BorderKind kind) {
+  const FrameMetrics f = FrameFor(kind);
+  if (f.caption == 0) return {};
+  return {client.Right() - 18, client.top - f.caption + 2, 16, 14};
+}
+
 void PaintFrame(Canvas& canvas, Backend& backend, const Rect& client, BorderKind kind, const std::string& title,
                 bool active) {
   const FrameMetrics f = FrameFor(kind);
@@ -29,7 +35,7 @@ void PaintFrame(Canvas& canvas, Backend& backend, const Rect& client, BorderKind
   const int lh = backend.LineHeight(font);
   canvas.DrawText(bar.left + 4, bar.top + (bar.height - lh) / 2, title, font, Color::White());
   // The close box.
-  const Rect close{bar.Right() - 18, bar.top + 2, 16, 14};
+  const Rect close = CloseBox(client, kind);
   canvas.FillRect(close, Color::ButtonFace());
   DrawRaised(canvas, close);
   for (int i = 0; i < 7; ++i) {

@@ -16,6 +16,8 @@ struct FrameMetrics {
 };
 
 FrameMetrics FrameFor(BorderKind kind);
+// The close box in the title bar of a frame around `client` (empty without one).
+Rect CloseBox(const Rect& client, BorderKind kind);
 // Draws the frame and title bar around `client` (desktop coordinates).
 void PaintFrame(Canvas& canvas, Backend& backend, const Rect& client, BorderKind kind,
                 const std::string& title, bool active);

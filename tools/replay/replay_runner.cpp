@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/cpu_time.h"
 #include "platform/desktop_shot.h"
@@ -227,6 +228,42 @@ int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err
   }
   runner.Line("end");
   return 0;
+}
+
+struct ScriptPlayer::State {
+  State(std::vector<Command> s, std::ostream& o, std::ostream& e) : script(std::move(s)), out(o), err(e) {}
+  std::vector<Command> script;
+  std::ostream& out;
+  std::ostream& err;
+  Runner runner{out, nullptr};
+  std::size_t next = 0;
+  bool over = false;
+};
+
+ScriptPlayer::ScriptPlayer(std::vector<Command> script, std::ostream& out, std::ostream& err)
+    : state_(std::make_unique<State>(std::move(script), out, err)) {}
+
+ScriptPlayer::~ScriptPlayer() = default;
+
+bool ScriptPlayer::PlayNext() {
+  State& s = *state_;
+  while (!s.over && s.next < s.script.size()) {
+    const Command& c = s.script[s.next++];
+    if (tk::App().QuitRequested()) break;
+    try {
+      s.runner.Execute(c);
+    } catch (const UnknownName& e) {
+      s.out.flush();
+      s.err << "line " << c.line << ": " << e.message << '\n';
+      s.over = true;
+      return false;
+    }
+    if (c.verb == Verb::Wait) return true;
+  }
+  if (!s.over && !tk::App().QuitRequested()) s.runner.Line("end");
+  s.over = true;
+  s.out.flush();
+  return false;
 }
 
 }  // namespace replay

@@ -2,6 +2,7 @@
 // prints the trace on stdout.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -16,5 +17,25 @@ struct RunOptions {
 
 // Returns the process exit code.
 int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err, const RunOptions& options);
+
+// Plays a script on a game that is already running, on the game's virtual
+// clock (the web page plays one given in its address): each call plays the
+// commands up to and including the next wait, so the page can show a frame
+// between them. The trace goes to `out`, a name the game does not know to
+// `err`.
+class ScriptPlayer {
+ public:
+  ScriptPlayer(std::vector<Command> script, std::ostream& out, std::ostream& err);
+  ~ScriptPlayer();
+  ScriptPlayer(const ScriptPlayer&) = delete;
+  ScriptPlayer& operator=(const ScriptPlayer&) = delete;
+  // False once the script is over: played to its end ("end" written), stopped
+  // at a line the game does not know, or the game ended.
+  bool PlayNext();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace replay

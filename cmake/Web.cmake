@@ -1,0 +1,96 @@
+# The browser build, configured by scripts/build-web.sh with Emscripten:
+#
+#   dist/index.html, tarnu.css, tarnu-page.js   the page (web/)
+#   dist/tarnu.js, tarnu.wasm                    the game
+#   dist/tarnu-data.js, tarnu.data               its runtime files (pictures, sounds, fonts), packed
+#   tarnu-replay.js, tarnu-replay.wasm           the replay driver for Node, run in runtime/
+#
+# The game runs in the page's folder /tarnu, where the packed files unpack.
+
+set(TARNU_WEB_DIST ${CMAKE_BINARY_DIR}/dist)
+set(TARNU_WEB_PAGE_DIR ${PROJECT_SOURCE_DIR}/web)
+
+set(TARNU_WEB_LIBRARIES "" CACHE PATH "Where scripts/build-web.sh installed SDL2 and its libraries for the browser")
+
+# What SDL2's own JavaScript calls (its sound starts at the first click or key).
+set(TARNU_SDL2_HELPERS --js-library ${TARNU_WEB_PAGE_DIR}/sdl2-helpers.js
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"tarnu_sdl2_helpers\"]")
+
+# The page's game plays a replay script given in its address.
+file(GLOB REPLAY_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/replay/*.cpp)
+list(FILTER REPLAY_SOURCES EXCLUDE REGEX "/main\\.cpp$")
+add_library(tarnu_replay STATIC ${REPLAY_SOURCES})
+target_include_directories(tarnu_replay PUBLIC ${PROJECT_SOURCE_DIR}/tools/replay)
+target_link_libraries(tarnu_replay PUBLIC tarnu_game tarnu_platform)
+
+add_executable(tarnu ${PROJECT_SOURCE_DIR}/src/main_browser.cpp)
+target_link_libraries(tarnu PRIVATE tarnu_game tarnu_platform tarnu_replay)
+target_link_options(tarnu PRIVATE
+  -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  "-sEXPORTED_RUNTIME_METHODS=[\"addRunDependency\",\"removeRunDependency\",\"FS\",\"ENV\"]"
+  ${TARNU_SDL2_HELPERS})
+set_target_properties(tarnu PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${TARNU_WEB_DIST})
+add_dependencies(tarnu tarnu_assets)
+
+# The runtime folders, as the native build lays them out, in one package the
+# page loads before the game starts.
+set(TARNU_WEB_PRELOADS "")
+foreach(folder ${TARNU_RUNTIME_FOLDERS})
+  list(APPEND TARNU_WEB_PRELOADS ${TARNU_RUNTIME_DIR}/${folder}@/tarnu/${folder})
+endforeach()
+add_custom_command(
+  OUTPUT ${TARNU_WEB_DIST}/tarnu.data ${TARNU_WEB_DIST}/tarnu-data.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TARNU_WEB_DIST}
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+    ${PYTHON3} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${TARNU_WEB_DIST}/tarnu.data
+    --preload ${TARNU_WEB_PRELOADS} --js-output=${TARNU_WEB_DIST}/tarnu-data.js --no-node
+  DEPENDS tarnu_assets
+  COMMENT "Packing the runtime files for the page"
+  VERBATIM)
+add_custom_target(tarnu_web_data ALL DEPENDS ${TARNU_WEB_DIST}/tarnu.data ${TARNU_WEB_DIST}/tarnu-data.js)
+
+set(TARNU_WEB_PAGE_FILES index.html tarnu.css tarnu-page.js)
+set(TARNU_WEB_PAGE_OUTPUTS "")
+foreach(file ${TARNU_WEB_PAGE_FILES})
+  add_custom_command(
+    OUTPUT ${TARNU_WEB_DIST}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${TARNU_WEB_PAGE_DIR}/${file} ${TARNU_WEB_DIST}/${file}
+    DEPENDS ${TARNU_WEB_PAGE_DIR}/${file}
+    VERBATIM)
+  list(APPEND TARNU_WEB_PAGE_OUTPUTS ${TARNU_WEB_DIST}/${file})
+endforeach()
+add_custom_target(tarnu_web_page ALL DEPENDS ${TARNU_WEB_PAGE_OUTPUTS})
+
+# The replay driver under Node reads and writes the real files of the folder
+# it runs in, like the native one.
+add_executable(tarnu-replay ${PROJECT_SOURCE_DIR}/tools/replay/main.cpp)
+target_link_libraries(tarnu-replay PRIVATE tarnu_replay)
+# Loaded at once: this Emscripten would fetch() its .wasm by file name, which
+# Node's own fetch does not take.
+target_link_options(tarnu-replay PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+  -sWASM_ASYNC_COMPILATION=0)
+set_target_properties(tarnu-replay PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(tarnu-replay tarnu_assets)
+
+# The yardstick of the start-up benchmark, built the same way.
+add_executable(tarnu-bare-window ${PROJECT_SOURCE_DIR}/bench/bare_window.cpp)
+target_link_libraries(tarnu-bare-window PRIVATE PkgConfig::SDL2)
+target_link_options(tarnu-bare-window PRIVATE -sENVIRONMENT=web -sEXIT_RUNTIME=1 ${TARNU_SDL2_HELPERS})
+set_target_properties(tarnu-bare-window PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+add_custom_command(TARGET tarnu-bare-window POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/bench/web/bare.html ${TARNU_WEB_PAGE_DIR}/tarnu.css
+          ${CMAKE_BINARY_DIR}/bench/
+  VERBATIM)
+
+# The replay scenarios of tests/replay/, through the replay driver under Node:
+# the traces must be the native ones, byte for byte.
+find_program(TARNU_NODE node REQUIRED)
+include(CTest)
+file(GLOB TARNU_WEB_REPLAY_SCENARIOS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/replay/*.replay)
+foreach(scenario ${TARNU_WEB_REPLAY_SCENARIOS})
+  get_filename_component(name ${scenario} NAME_WE)
+  add_test(NAME web.replay.${name}
+    COMMAND ${CMAKE_COMMAND} "-DREPLAY=${TARNU_NODE};$<TARGET_FILE:tarnu-replay>" -DSCENARIO=${scenario}
+            -DRUNTIME=${TARNU_RUNTIME_DIR} -DWORK=${CMAKE_BINARY_DIR}/replay-work/${name}
+            -P ${PROJECT_SOURCE_DIR}/tests/replay/run_scenario.cmake)
+endforeach()

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Builds the game for the browser into build-web/dist/ (index.html, the
+# game's .js and .wasm, and its packed data), and the replay driver for Node
+# into build-web/tarnu-replay.js.
+#
+# Everything comes from Debian: its Emscripten, and SDL2, SDL2_ttf (with
+# FreeType) and SDL2_mixer built from Debian's own sources at the versions the
+# Linux build uses. Those libraries are built once into
+# ~/.cache/tarnu/web/<versions>/ (TARNU_WEB_CACHE moves it) and kept there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+APT=($SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
+
+# The source packages come from the suite the machine runs.
+ensure_deb_src() {
+  if apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package: libsdl2$'; then return; fi
+  local suite
+  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  $SUDO tee /etc/apt/sources.list.d/tarnu-debian-src.sources >/dev/null <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $suite $suite-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  "${APT[@]}" update -qq
+}
+
+ensure_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    "${APT[@]}" update -qq
+    "${APT[@]}" install -y -qq "${missing[@]}"
+  fi
+}
+
+# The version of a package Debian would install here (the Linux build's).
+candidate_version() {
+  apt-cache policy "$1" | sed -n 's/^  Candidate: //p'
+}
+
+ensure_packages emscripten nodejs cmake make dpkg-dev python3
+ensure_deb_src
+
+# Debian's emcc runs its JavaScript tools with the machine's node, which
+# does not look where Debian puts their modules.
+export NODE_PATH=/usr/share/nodejs
+
+SDL_VERSION=$(candidate_version libsdl2-dev)
+TTF_VERSION=$(candidate_version libsdl2-ttf-dev)
+MIXER_VERSION=$(candidate_version libsdl2-mixer-dev)
+IMAGE_VERSION=$(candidate_version libsdl2-image-dev)
+FREETYPE_VERSION=$(candidate_version libfreetype-dev)
+EMSCRIPTEN_VERSION=$(dpkg-query -W -f='${Version}' emscripten)
+KEY="emscripten-${EMSCRIPTEN_VERSION}_sdl2-${SDL_VERSION}_ttf-${TTF_VERSION}_mixer-${MIXER_VERSION}_image-${IMAGE_VERSION}_freetype-${FREETYPE_VERSION}"
+KEY=${KEY//[:~+]/_}
+CACHE="${TARNU_WEB_CACHE:-$HOME/.cache/tarnu/web}/$KEY"
+PREFIX="$CACHE/prefix"
+JOBS="${TARNU_JOBS:-2}"
+
+# Configure checks (HAVE_...: one compile and link of a test program each,
+# seconds apiece with emcc, and SDL2 alone asks over 300) answer the same on
+# every machine with the same Emscripten and library versions. Their answers
+# are kept in cmake/web/checks/ and given to CMake up front when the versions
+# match; a library configured without them leaves its answers in the cache
+# folder (checks/), for copying there.
+CHECKS_DIR="$ROOT/cmake/web/checks"
+seed_for() {
+  local source=$1 version=$2
+  echo "$CHECKS_DIR/${source}_${version}_emscripten-${EMSCRIPTEN_VERSION}.cmake"
+}
+record_checks() {
+  local source=$1 version=$2 cache=$3
+  mkdir -p "$CACHE/checks"
+  {
+    echo "# Emscripten ${EMSCRIPTEN_VERSION}'s answers to the configure checks of $source $version."
+    sed -n 's/^\(HAVE_[A-Za-z0-9_]*\|STDC_HEADERS\|LIBC_IS_GLIBC\):INTERNAL=\(.*\)$/set(\1 "\2" CACHE INTERNAL "")/p' "$cache"
+  } >"$CACHE/checks/$(basename "$(seed_for "$source" "$version")")"
+}
+
+# One library: its Debian source, configured with emcmake, installed into
+# the prefix. A stamp file marks it done.
+build_library() {
+  local source=$1 version=$2
+  shift 2
+  local stamp="$CACHE/$source.done"
+  [ -f "$stamp" ] && return
+  echo "build-web: building $source $version for the browser (once, kept in $CACHE)"
+  mkdir -p "$CACHE/src"
+  # dpkg-source unpacks into SOURCE-UPSTREAMVERSION (no epoch, no Debian revision).
+  local upstream=${version#*:}
+  upstream=${upstream%-*}
+  local src="$CACHE/src/$source-$upstream"
+  rm -rf "$src"
+  (cd "$CACHE/src" && apt-get source -qq "$source=$version" >/dev/null) ||
+    { echo "build-web: apt-get source $source=$version failed" >&2; exit 1; }
+  rm -rf "$CACHE/build/$source"
+  local seed
+  seed=$(seed_for "$source" "$version")
+  local seed_args=()
+  [ -f "$seed" ] && seed_args=(-C "$seed")
+  emcmake cmake "${seed_args[@]}" -S "$src" -B "$CACHE/build/$source" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+    -DBUILD_SHARED_LIBS=OFF "$@" >"$CACHE/$source.configure.log"
+  [ -f "$seed" ] || record_checks "$source" "$version" "$CACHE/build/$source/CMakeCache.txt"
+  cmake --build "$CACHE/build/$source" -j"$JOBS" >"$CACHE/$source.build.log"
+  cmake --install "$CACHE/build/$source" >/dev/null
+  touch "$stamp"
+}
+
+build_libraries() {
+  build_library libsdl2 "$SDL_VERSION" \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+  build_library freetype "$FREETYPE_VERSION" \
+    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  build_library libsdl2-ttf "$TTF_VERSION" \
+    -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_INSTALL=ON
+  build_library libsdl2-mixer "$MIXER_VERSION" \
+    -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON \
+    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
+    -DSDL2MIXER_OGG=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_INSTALL=ON
+  # Only for the replay driver's desktop pictures: PNG written with the
+  # library's own small deflate, no other format.
+  build_library libsdl2-image "$IMAGE_VERSION" \
+    -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
+    -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JPG_SAVE=OFF -DSDL2IMAGE_AVIF=OFF \
+    -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_INSTALL=ON
+}
+
+build_libraries
+
+# The asset builder runs on this machine: the pictures, sounds and fonts come
+# from a native build of the project (build/, as scripts/setup.sh makes it,
+# or one of its own here, without tests).
+HOST="${TARNU_HOST_BUILD:-}"
+if [ -z "$HOST" ]; then
+  if [ -f build/CMakeCache.txt ]; then
+    HOST=$ROOT/build
+  else
+    HOST=$ROOT/build-web/host
+    TARNU_BUILD_DIR="$HOST" TARNU_BUILD_TYPE=Release \
+      TARNU_CMAKE_ARGS="-DBUILD_TESTING=OFF -DTARNU_BENCH=OFF" bash scripts/setup.sh
+  fi
+fi
+cmake --build "$HOST" -j"$JOBS" --target tarnu_assets
+
+WEB_BUILD=build-web
+# Only the libraries built here, never the machine's own.
+export PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig"
+if [ ! -f "$WEB_BUILD/CMakeCache.txt" ] || ! grep -q "^TARNU_WEB_LIBRARIES:PATH=$PREFIX\$" "$WEB_BUILD/CMakeCache.txt"; then
+  emcmake cmake -S . -B "$WEB_BUILD" -DCMAKE_BUILD_TYPE=Release -DTARNU_HOST_BUILD="$HOST" \
+    -DTARNU_WEB_LIBRARIES="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX"
+fi
+cmake --build "$WEB_BUILD" -j"$JOBS"
+echo "build-web: the site is in $WEB_BUILD/dist/ (bash scripts/serve-web.sh serves it)"

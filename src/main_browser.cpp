@@ -1,0 +1,114 @@
+// Tarnu in a web page: the same game, one canvas, the browser's frames.
+//
+// The browser owns the loop: it calls Step once per animation frame, and
+// each step hands over the input and every timer due up to now, then shows
+// the frame. When the game ends, the page says so and offers to play again.
+#include <emscripten.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <memory>
+#include <string_view>
+
+#include "platform/browser/page_backend.h"
+#include "platform/browser/page_driver.h"
+#include "platform/sdl_system.h"
+#include "replay_runner.h"
+#include "replay_script.h"
+#include "shell/game.h"
+#include "toolkit/application.h"
+#include "toolkit/error.h"
+
+namespace {
+
+struct Session {
+  platform::SdlSystem sdl{platform::Mode::Windows};
+  platform::PageBackend backend{sdl.AudioAvailable()};
+  tk::Application app{backend};
+  std::unique_ptr<tarnu::Game> game;
+  std::unique_ptr<platform::PageDriver> driver;
+  // A replay script given in the page's address, played first.
+  std::unique_ptr<replay::ScriptPlayer> script;
+};
+
+Session* g_session = nullptr;
+
+// The page's own end page, with the reason the game could not start.
+EM_JS(void, ShowStartFailure, (const char* message), { Module.showStartFailure(UTF8ToString(message)); });
+
+// The page's own end: everything is closed down first, as on the desktop.
+void End(int code) {
+  delete g_session;
+  g_session = nullptr;
+  emscripten_cancel_main_loop();
+  emscripten_force_exit(code);
+}
+
+void Step() {
+  Session& s = *g_session;
+  if (s.script) {
+    if (!s.script->PlayNext()) {
+      s.script.reset();
+      s.driver->ContinueFrom(s.app.Now());
+    }
+    s.driver->ShowOnly();
+  } else {
+    s.driver->Step();
+  }
+  if (s.app.QuitRequested()) End(s.app.ExitCode());
+}
+
+// For the start-up benchmark (bench/README.md): with
+// TARNU_EXIT_AFTER_FIRST_FRAME=1 the game writes the moment of its first
+// frame on stderr (the page's clock: milliseconds since navigation) and ends.
+void ExitAfterFirstFrameIfAsked(Session& s) {
+  const char* asked = std::getenv("TARNU_EXIT_AFTER_FIRST_FRAME");
+  if (asked == nullptr || std::string_view(asked) != "1") return;
+  s.driver->OnFirstPresent = [&s] {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "tarnu: first frame at %lld us\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    s.app.QuitGame(0);
+  };
+}
+
+// TARNU_REPLAY_SCRIPT: the page fetched a script to play first.
+void PlayScriptIfGiven(Session& s) {
+  const char* path = std::getenv("TARNU_REPLAY_SCRIPT");
+  if (path == nullptr) return;
+  std::ifstream in(path, std::ios::binary);
+  std::optional<replay::ParseError> error;
+  auto commands = replay::ParseScript(in, error);
+  if (error) {
+    std::fprintf(stderr, "tarnu: replay script line %d: %s\n", error->line, error->message.c_str());
+    return;
+  }
+  s.app.SetTraceSink([](const std::string& line) { std::cout << line << '\n'; });
+  s.script = std::make_unique<replay::ScriptPlayer>(std::move(commands), std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main() {
+  try {
+    g_session = new Session;
+    Session& s = *g_session;
+    PlayScriptIfGiven(s);
+    s.sdl.StartVideo();
+    s.game = tarnu::StartGame();
+    s.driver = std::make_unique<platform::PageDriver>(s.app, s.backend);
+    ExitAfterFirstFrameIfAsked(s);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tarnu: %s\n", e.what());
+    ShowStartFailure(e.what());
+    End(1);
+    return 1;
+  }
+  emscripten_set_main_loop(Step, 0, false);
+  return 0;
+}

@@ -1,0 +1,178 @@
+#include "platform/browser/page_driver.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/desktop_shot.h"
+#include "toolkit/frame.h"
+#include "toolkit/screen.h"
+
+namespace platform {
+
+namespace {
+
+tk::Point Relative(tk::Point p, const tk::Rect& r) { return {p.x - r.left, p.y - r.top}; }
+
+}  // namespace
+
+PageDriver::PageDriver(tk::Application& app, SdlBackend& backend)
+    : app_(app), backend_(backend), keyboard_(app), start_(std::chrono::steady_clock::now()) {
+  // The page's canvas is the one window; the desktop around it is the page.
+  window_ = SDL_CreateWindow(app_.Title().c_str(), 0, 0, kGameArea.width, kGameArea.height, 0);
+  if (window_ == nullptr) throw std::runtime_error(std::string("no canvas to draw on: ") + SDL_GetError());
+  app_.OnBoxesChanged = [this] { boxesChanged_ = true; };
+  SDL_StartTextInput();
+}
+
+PageDriver::~PageDriver() {
+  app_.OnBoxesChanged = nullptr;
+  SDL_DestroyWindow(window_);
+}
+
+std::int64_t PageDriver::Clock() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
+PageDriver::Target PageDriver::TargetAt(tk::Point desktop) const {
+  Target t;
+  const auto& boxes = app_.Boxes();
+  for (int i = static_cast<int>(boxes.size()) - 1; i >= 0; --i) {
+    const tk::Rect b = boxes[static_cast<std::size_t>(i)].bounds;
+    const tk::FrameMetrics f = tk::FrameFor(tk::BorderKind::Dialog);
+    const tk::Rect outer{b.left - f.border, b.top - f.border - f.caption, b.width + 2 * f.border,
+                         b.height + 2 * f.border + f.caption};
+    if (outer.Contains(desktop)) {
+      t.box = i;
+      t.at = Relative(desktop, b);
+      return t;
+    }
+  }
+  const std::vector<tk::Screen*> order = app_.StackingOrder();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    tk::Screen* s = *it;
+    if (s->Bounds().Contains(desktop)) {
+      t.screen = s;
+      t.at = Relative(desktop, s->Bounds());
+      return t;
+    }
+    if (s->OuterBounds().Contains(desktop)) {
+      t.frameOf = s;
+      t.at = desktop;
+      return t;
+    }
+  }
+  return t;
+}
+
+void PageDriver::Mouse(const SDL_Event& e, tk::Point desktop) {
+  const Target under = TargetAt(desktop);
+  const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+  if (e.type == SDL_MOUSEMOTION) {
+    // While the button is held, the window where the press began follows the pointer.
+    const Target& to = (e.motion.state & SDL_BUTTON_LMASK) ? pressed_ : under;
+    if (to.screen == nullptr) return;
+    const tk::Point at = Relative(desktop, to.screen->Bounds());
+    if (e.motion.state & SDL_BUTTON_LMASK)
+      app_.DragMouse(*to.screen, at);
+    else
+      app_.MoveMouse(*to.screen, at);
+    return;
+  }
+  if (e.button.button != SDL_BUTTON_LEFT) return;
+  if (e.type == SDL_MOUSEBUTTONDOWN) {
+    pressed_ = under;
+    if (under.box >= 0) {
+      // Only the topmost box takes input: its OK button, or its close box.
+      const bool top = under.box == static_cast<int>(app_.Boxes().size()) - 1;
+      const tk::MessageBox& box = app_.Boxes()[static_cast<std::size_t>(under.box)];
+      okPressed_ = top && (box.OkButton().Contains(under.at) ||
+                           tk::CloseBox(box.bounds, tk::BorderKind::Dialog).Contains(desktop));
+      return;
+    }
+    if (under.frameOf != nullptr) {
+      // A title bar: the window comes to the front; its close box closes it on release.
+      app_.BringToFront(*under.frameOf);
+      return;
+    }
+    if (under.screen == nullptr) return;
+    if (under.screen != app_.ActiveScreen() && !app_.BoxOpen()) app_.BringToFront(*under.screen);
+    app_.PressMouse(*under.screen, under.at, e.button.clicks, shift);
+    return;
+  }
+  const Target pressed = std::exchange(pressed_, Target{});
+  if (pressed.box >= 0) {
+    const bool same = under.box == pressed.box;
+    if (okPressed_ && same) {
+      const tk::MessageBox& box = app_.Boxes()[static_cast<std::size_t>(under.box)];
+      if (box.OkButton().Contains(under.at) || tk::CloseBox(box.bounds, tk::BorderKind::Dialog).Contains(desktop))
+        app_.PressOk();
+    }
+    okPressed_ = false;
+    return;
+  }
+  if (pressed.frameOf != nullptr) {
+    const tk::Rect close = tk::CloseBox(pressed.frameOf->Bounds(), pressed.frameOf->Border());
+    if (close.Contains(desktop) && under.frameOf == pressed.frameOf) app_.CloseWindow(*pressed.frameOf);
+    return;
+  }
+  if (pressed.screen != nullptr) app_.ReleaseMouse(*pressed.screen, Relative(desktop, pressed.screen->Bounds()));
+}
+
+void PageDriver::Handle(const SDL_Event& e) {
+  // Input is handled at the time it arrives, not at the last timer check.
+  app_.SetNow(std::max(app_.Now(), Clock()));
+  if (keyboard_.Handle(e)) return;
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      Mouse(e, {kGameArea.left + e.button.x, kGameArea.top + e.button.y});
+      break;
+    case SDL_MOUSEMOTION:
+      Mouse(e, {kGameArea.left + e.motion.x, kGameArea.top + e.motion.y});
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        boxesChanged_ = true;
+      break;
+    default: break;
+  }
+}
+
+void PageDriver::Present() {
+  bool changed = std::exchange(boxesChanged_, false);
+  const std::vector<tk::Screen*> order = app_.StackingOrder();
+  for (tk::Screen* s : order) changed = changed || s->Dirty();
+  if (order != shown_ || app_.ActiveScreen() != shownActive_) changed = true;
+  if (!changed) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return;
+  ComposeDesktop(app_, backend_, surface, {kGameArea.left, kGameArea.top});
+  SDL_UpdateWindowSurface(window_);
+  for (tk::Screen* s : order) s->ClearDirty();
+  shown_ = order;
+  shownActive_ = app_.ActiveScreen();
+  if (OnFirstPresent) std::exchange(OnFirstPresent, nullptr)();
+}
+
+void PageDriver::ShowOnly() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+  }
+  Present();
+}
+
+void PageDriver::ContinueFrom(std::int64_t now) {
+  start_ = std::chrono::steady_clock::now() - std::chrono::milliseconds(now);
+}
+
+void PageDriver::Step() {
+  SDL_Event e;
+  while (!app_.QuitRequested() && SDL_PollEvent(&e)) Handle(e);
+  if (!app_.QuitRequested()) app_.RunDueTimers([this] { return Clock(); });
+  if (!app_.QuitRequested()) Present();
+}
+
+}  // namespace platform

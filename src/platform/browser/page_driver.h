@@ -1,0 +1,69 @@
+// The game in a web page. The page has one canvas, and it shows the part of
+// the desktop where the game's windows sit (kGameArea): every visible screen
+// in its frame and stacking order, with the boxes on top, as the replay
+// driver's desktop picture does. The browser calls Step once per animation
+// frame: the input that arrived, every timer due up to now, then one frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/keyboard_input.h"
+#include "platform/sdl_backend.h"
+#include "toolkit/application.h"
+#include "toolkit/geometry.h"
+
+namespace platform {
+
+class PageDriver {
+ public:
+  static constexpr tk::Rect kGameArea{200, 112, 632, 449};
+
+  PageDriver(tk::Application& app, SdlBackend& backend);
+  ~PageDriver();
+  PageDriver(const PageDriver&) = delete;
+  PageDriver& operator=(const PageDriver&) = delete;
+
+  // Milliseconds since the driver started: the application clock.
+  std::int64_t Clock() const;
+  void Step();
+  // A frame while something else drives the game (a replay script): input
+  // is dropped, the canvas shows the game as it stands.
+  void ShowOnly();
+  // The clock goes on from game time `now` (after a script moved it).
+  void ContinueFrom(std::int64_t now);
+  // Called once, right after the first frame has been shown.
+  std::function<void()> OnFirstPresent;
+
+ private:
+  // What the pointer is over, in desktop coordinates.
+  struct Target {
+    tk::Screen* screen = nullptr;  // a window's client area
+    tk::Screen* frameOf = nullptr;  // a window's frame
+    int box = -1;                   // a box (its index)
+    tk::Point at;                   // relative to that client area or box
+  };
+  Target TargetAt(tk::Point desktop) const;
+  void Handle(const SDL_Event& e);
+  void Mouse(const SDL_Event& e, tk::Point desktop);
+  void Present();
+
+  tk::Application& app_;
+  SdlBackend& backend_;
+  KeyboardInput keyboard_;
+  std::chrono::steady_clock::time_point start_;
+  SDL_Window* window_ = nullptr;
+  bool boxesChanged_ = true;
+  // Where a press began: its release goes there, as a window system does.
+  Target pressed_;
+  bool okPressed_ = false;
+  // What the canvas shows: the windows in their order, and which was active.
+  std::vector<tk::Screen*> shown_;
+  const tk::Screen* shownActive_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,122 @@
+// What the browser tests share: the built site served on 127.0.0.1, Debian's
+// Chromium started headless on a profile of its own and driven through its
+// DevTools protocol (puppeteer-core), and the canvas read back as pixels.
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const DIST = process.env.TARNU_WEB_DIST ?? join(ROOT, 'build-web/dist');
+// The game's part of the desktop: where the canvas starts.
+export const AREA = { left: 200, top: 112, width: 632, height: 449 };
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.replay': 'text/plain; charset=utf-8',
+};
+
+// Serves `folders` (URL prefix -> folder) until close().
+export async function serve(folders) {
+  const server = createServer((req, res) => {
+    const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    for (const [prefix, folder] of Object.entries(folders)) {
+      if (!path.startsWith(prefix)) continue;
+      let file = normalize(join(folder, path.slice(prefix.length)));
+      if (!file.startsWith(folder)) break;
+      try {
+        if (statSync(file).isDirectory()) file = join(file, 'index.html');
+        const body = readFileSync(file);
+        res.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+                             'Cache-Control': 'no-store' });
+        res.end(body);
+        return;
+      } catch {
+        break;
+      }
+    }
+    res.writeHead(404);
+    res.end();
+  });
+  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+  return { url: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+}
+
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), 'tarnu-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.TARNU_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--autoplay-policy=user-gesture-required'],
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// A page of the game with everything it writes to its console kept in `lines`.
+export async function openPage(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1000, height: 700 });
+  page.lines = [];
+  page.on('console', (m) => page.lines.push(m.text()));
+  page.on('pageerror', (e) => page.lines.push('page error: ' + e.message));
+  await page.goto(url);
+  return page;
+}
+
+// Waits for `predicate` (run in the page) to hold; generous deadline, no fixed sleep.
+export async function waitInPage(page, predicate, arg, what, timeout = 60000) {
+  try {
+    await page.waitForFunction(predicate, { timeout, polling: 50 }, arg);
+  } catch (e) {
+    throw new Error(`waiting for ${what}: ${e.message}\n--- page console:\n${page.lines.join('\n')}`);
+  }
+}
+
+export async function waitForLine(page, pattern, what, timeout = 60000) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const found = page.lines.find((l) => pattern.test(l));
+    if (found) return found;
+    if (Date.now() > deadline) throw new Error(`waiting for ${what}\n--- page console:\n${page.lines.join('\n')}`);
+    await new Promise((ok) => setTimeout(ok, 50));
+  }
+}
+
+// The canvas pixels of a desktop rectangle, as a string of hex colours.
+export async function pixels(page, rect) {
+  return page.evaluate((r) => {
+    const canvas = document.getElementById('canvas');
+    const copy = document.createElement('canvas');
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const ctx = copy.getContext('2d');
+    ctx.drawImage(canvas, 0, 0);
+    const d = ctx.getImageData(r.left, r.top, r.width, r.height).data;
+    let out = '';
+    for (let i = 0; i < d.length; i += 4) out += ((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]).toString(16) + ' ';
+    return out;
+  }, { left: rect.left - AREA.left, top: rect.top - AREA.top, width: rect.width, height: rect.height });
+}
+
+// The page point (CSS pixels) showing the desktop point p.
+export async function pagePoint(page, p) {
+  return page.evaluate((q) => {
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    const scale = box.width / 632;
+    return { x: box.left + (q.x + 0.5) * scale, y: box.top + (q.y + 0.5) * scale };
+  }, { x: p.x - AREA.left, y: p.y - AREA.top });
+}
+
+export function centre(r) {
+  return { x: r.left + Math.floor(r.width / 2), y: r.top + Math.floor(r.height / 2) };
+}

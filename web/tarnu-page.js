@@ -1,0 +1,90 @@
+// The page around the game: loading, whole-number scaling, the player's own
+// storage (IndexedDB behind /save) and the end.
+'use strict';
+
+var Module = (function () {
+  const GAME_WIDTH = 632;
+  const GAME_HEIGHT = 449;
+  const canvas = document.getElementById('canvas');
+  const status = document.getElementById('status');
+  const ended = document.getElementById('ended');
+
+  // The largest whole factor of device pixels that fits the page, so every
+  // game pixel is a square block of screen pixels.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const factor = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / GAME_WIDTH,
+                                                   window.innerHeight * ratio / GAME_HEIGHT)));
+    canvas.style.width = (GAME_WIDTH * factor / ratio) + 'px';
+    canvas.style.height = (GAME_HEIGHT * factor / ratio) + 'px';
+    canvas.dataset.scale = String(factor);
+  }
+  window.addEventListener('resize', fit);
+  fit();
+
+  function showEnd(text) {
+    status.textContent = '';
+    canvas.hidden = true;
+    ended.querySelector('p').textContent = text;
+    ended.hidden = false;
+    document.getElementById('again').focus();
+  }
+  document.getElementById('again').addEventListener('click', () => window.location.reload());
+
+  // Saves reach IndexedDB one after the other; `savesPending` tells a test
+  // (or the end page) when the last one is stored.
+  let saving = Promise.resolve();
+  const module = {
+    canvas: canvas,
+    savesPending: 0,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    setStatus: (text) => { if (!ended.hidden) return; status.textContent = text ? 'Cargando Tarnu…' : ''; },
+    preRun: [() => {
+      // Settings the game reads from its environment (TARNU_...) can be given
+      // in the page's address, as on a command line.
+      for (const [name, value] of new URLSearchParams(window.location.search))
+        if (/^TARNU_[A-Z0-9_]+$/.test(name)) ENV[name] = value;
+      // The game runs among its own files, /tarnu; the player's (the record)
+      // are kept in IndexedDB behind /save.
+      FS.mkdirTree('/tarnu');
+      FS.chdir('/tarnu');
+      FS.mkdir('/save');
+      FS.mount(IDBFS, {}, '/save');
+      // ?replay=URL: the game plays that script first (tests, bug reports).
+      const script = new URLSearchParams(window.location.search).get('replay');
+      if (script) {
+        Module.addRunDependency('replay script');
+        fetch(script).then((r) => {
+          if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+          return r.text();
+        }).then((text) => {
+          FS.writeFile('/script.replay', text);
+          ENV.TARNU_REPLAY_SCRIPT = '/script.replay';
+        }).catch((error) => console.warn('tarnu: no replay script from ' + script + ': ' + error))
+          .finally(() => Module.removeRunDependency('replay script'));
+      }
+      Module.addRunDependency('player files');
+      FS.syncfs(true, (error) => {
+        if (error) console.warn('tarnu: the saved record could not be read back: ' + error);
+        Module.removeRunDependency('player files');
+      });
+    }],
+    persistPlayerFiles: () => {
+      module.savesPending++;
+      saving = saving.then(() => new Promise((resolve) => {
+        FS.syncfs(false, (error) => {
+          if (error) console.warn('tarnu: the record could not be stored: ' + error);
+          module.savesPending--;
+          resolve();
+        });
+      }));
+    },
+    showStartFailure: (message) => showEnd('El juego no ha podido empezar: ' + message),
+    onExit: () => saving.then(() => showEnd('El juego ha terminado.')),
+    onAbort: (what) => showEnd('El juego se ha detenido por un error: ' + what),
+  };
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  canvas.addEventListener('pointerdown', () => canvas.focus());
+  return module;
+})();
