@@ -4,6 +4,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/backend.h"
+#include "toolkit/edit.h"
 #include "toolkit/error.h"
 #include "toolkit/text_layout.h"
 
@@ -13,6 +14,8 @@ namespace {
 
 // " Estrella Púrpura" and CR LF, in Windows-1252.
 constexpr char kRecordTail[] = " Estrella P\xFArpura\r\n";
+// The longest line the game writes: a full name box, one byte a character.
+static_assert(tk::kEditMaxLength + sizeof kRecordTail - 1 < kRecordLineLimit, "a saved record must read back whole");
 // A line ends at CR or at the end-of-file mark Ctrl-Z; a lone LF is text.
 constexpr char kLineEnds[] = {'\x0D', '\x1A'};
 

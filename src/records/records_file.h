@@ -13,9 +13,11 @@ namespace tarnu {
 
 inline constexpr const char* kRecordFileName = "RECORD.TXT";
 inline constexpr const char* kRecordTempName = "RECORD.TXT.tmp";
-// A record line is read up to this many bytes; the rest of an overlong line
-// is ignored, so a huge file without a line end costs no more memory.
-inline constexpr std::size_t kRecordLineLimit = 1024;
+// A record line is read up to this many bytes, a bound for memory's sake
+// only: every line the game writes (a full name box, one byte a character,
+// and the tail) is far shorter and reads back whole. The rest of a longer,
+// foreign line is ignored, so a huge file without a line end costs no more.
+inline constexpr std::size_t kRecordLineLimit = 64 * 1024;
 
 // Writes the line for `name` (UTF-8). Throws tk::Error with the message of
 // the failure ("File access denied", "Disk full", ...).

@@ -1,6 +1,7 @@
 #include "toolkit/edit.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "toolkit/application.h"
 #include "toolkit/bevel.h"
@@ -24,6 +25,7 @@ std::string Edit::Text() const { return ToUtf8(text_); }
 
 void Edit::SetText(const std::string& utf8) {
   text_ = ToUtf32(utf8);
+  runEnds_.clear();
   caret_ = anchor_ = 0;
   scroll_ = 0;
   Invalidate();
@@ -39,12 +41,18 @@ bool Edit::Allowed(char32_t c) const { return c >= 0x20 && c != 0x7F && (!Accept
 void Edit::DeleteSelection() {
   const auto [a, b] = std::minmax(anchor_, caret_);
   text_.erase(a, b - a);
+  ForgetRunsFrom(a);
   caret_ = anchor_ = a;
 }
 
 void Edit::Insert(std::u32string_view text) {
+  const auto [a, b] = std::minmax(anchor_, caret_);
+  const std::size_t room = kEditMaxLength - std::min(kEditMaxLength, text_.size() - (b - a));
+  text = text.substr(0, room);
+  if (text.empty() && a == b) return;  // a full box: nothing changes
   DeleteSelection();
   text_.insert(caret_, text);
+  ForgetRunsFrom(caret_);
   caret_ += text.size();
   anchor_ = caret_;
   ScrollToCaret();
@@ -58,19 +66,43 @@ void Edit::MoveCaret(std::size_t to, bool extend) {
   Invalidate();
 }
 
+// Measured in runs of kRun characters, each kept until the text changes in
+// it: a position deep into a long text costs a sum and one short
+// measurement (a prefix of tens of thousands of characters would take the
+// font library tens of milliseconds). Kerning across the end of a run is
+// not counted; no name that fits the box is that long.
 int Edit::TextX(std::size_t pos) {
-  return backend().MeasureText(ToUtf8(std::u32string_view(text_).substr(0, pos)), font_).width;
+  const auto width = [&](std::size_t from, std::size_t count) {
+    return backend().MeasureText(ToUtf8(std::u32string_view(text_).substr(from, count)), font_).width;
+  };
+  const std::size_t run = pos / kRun;
+  while (runEnds_.size() < run) {
+    const std::size_t k = runEnds_.size();
+    runEnds_.push_back((k == 0 ? 0 : runEnds_[k - 1]) + width(k * kRun, kRun));
+  }
+  return (run == 0 ? 0 : runEnds_[run - 1]) + width(run * kRun, pos - run * kRun);
+}
+
+void Edit::ForgetRunsFrom(std::size_t pos) { runEnds_.resize(std::min(runEnds_.size(), pos / kRun)); }
+
+// Found by halving, as positions lie further right the further into the
+// text they are: a box of tens of thousands of characters measures a few
+// dozen prefixes, not all of them.
+std::size_t Edit::FirstPositionFrom(int x) {
+  std::size_t lo = 0, hi = text_.size() + 1;
+  while (lo < hi) {
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (TextX(mid) < x) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
 }
 
 std::size_t Edit::PositionAt(int x) {
   const int target = x - kInset + scroll_;
-  std::size_t best = 0;
-  int bestDist = 1 << 30;
-  for (std::size_t i = 0; i <= text_.size(); ++i) {
-    const int d = std::abs(TextX(i) - target);
-    if (d < bestDist) bestDist = d, best = i;
-  }
-  return best;
+  const std::size_t after = std::min(FirstPositionFrom(target), text_.size());
+  if (after > 0 && target - TextX(after - 1) <= std::abs(TextX(after) - target)) return after - 1;
+  return after;
 }
 
 void Edit::ScrollToCaret() {
@@ -157,16 +189,20 @@ void Edit::Paint(Canvas& canvas, const Rect& r) {
   const int x0 = r.left + kInset - scroll_;
   const int y = r.top + (r.height - lh) / 2;
   const bool focused = Focused() && OwnerScreen().Active();
-  if (HasSelection() && focused) {
-    const auto [a, e] = std::minmax(anchor_, caret_);
-    canvas.FillRect({x0 + TextX(a), y, TextX(e) - TextX(a), lh}, Color::Highlight());
-  }
-  canvas.DrawText(x0, y, Text(), font_, font_.color);
-  if (HasSelection() && focused) {
-    // Selected characters in white over the highlight.
-    const auto [a, e] = std::minmax(anchor_, caret_);
-    canvas.DrawText(x0 + TextX(a), y, ToUtf8(std::u32string_view(text_).substr(a, e - a)), font_, Color::White());
-  }
+  // Only the characters in view are drawn (those partly in view included,
+  // and one more for a glyph that reaches over its neighbour), so a long
+  // text paints as fast as a short one.
+  const std::size_t first = std::max<std::size_t>(FirstPositionFrom(scroll_ + 1), 1) - 1;
+  const std::size_t last = std::min(FirstPositionFrom(scroll_ + Width() - 2 * kInset) + 1, text_.size());
+  const auto drawRun = [&](std::size_t from, std::size_t to, Color color) {
+    from = std::max(from, first);
+    to = std::min(to, last);
+    if (from < to) canvas.DrawText(x0 + TextX(from), y, ToUtf8(std::u32string_view(text_).substr(from, to - from)), font_, color);
+  };
+  const auto [a, e] = std::minmax(anchor_, caret_);
+  if (HasSelection() && focused) canvas.FillRect({x0 + TextX(a), y, TextX(e) - TextX(a), lh}, Color::Highlight());
+  drawRun(first, last, font_.color);
+  if (HasSelection() && focused) drawRun(a, e, Color::White());  // selected characters in white over the highlight
   if (focused && !settings_.readOnly) canvas.FillRect({x0 + TextX(caret_), y, 1, lh}, Color::Black());
 }
 

@@ -5,10 +5,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/control.h"
 
 namespace tk {
+
+// A one-line box holds at most this many characters: what is typed or
+// pasted beyond it is refused, as a full box refuses input. Text set by the
+// program is not held to it.
+inline constexpr std::size_t kEditMaxLength = 32767;
 
 struct EditSettings {
   std::optional<Font> font;
@@ -42,10 +48,13 @@ class Edit : public Control {
  private:
   bool HasSelection() const { return anchor_ != caret_; }
   void DeleteSelection();
+  // Inserts as much of `text` as the box has room for, over the selection.
   void Insert(std::u32string_view text);
   void MoveCaret(std::size_t to, bool extend);
   std::size_t PositionAt(int x);
-  int TextX(std::size_t pos);
+  std::size_t FirstPositionFrom(int x);  // the first caret position at or right of x (text pixels)
+  int TextX(std::size_t pos);  // pixels from the start of the text to the position
+  void ForgetRunsFrom(std::size_t pos);  // the text changed from there on
   void ScrollToCaret();
   bool Allowed(char32_t c) const;
 
@@ -55,6 +64,8 @@ class Edit : public Control {
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;
   int scroll_ = 0;  // pixels of text hidden at the left
+  static constexpr std::size_t kRun = 64;
+  std::vector<int> runEnds_;  // TextX at the end of each whole run measured so far
 };
 
 }  // namespace tk

@@ -3,8 +3,10 @@
 // the box, and the filter of accepted characters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "toolkit/null_backend.h"
 #include "toolkit_app.h"
 #include "toolkit/edit.h"
 #include "toolkit/keys.h"
@@ -191,6 +193,81 @@ TEST(ToolkitEdit, AcceptsFiltersTypedAndPastedCharacters) {
   EXPECT_EQ(t.Text(), "1234");
 }
 
+// A box holds at most 32 767 characters. What is typed beyond that is
+// refused; a paste keeps what fits; typing or pasting over a selection has
+// the room the selection frees.
+TEST(ToolkitEdit, AFullBoxRefusesWhatGoesBeyondItsLimit) {
+  const std::size_t limit = tk::kEditMaxLength;
+  const struct {
+    const char* what;
+    std::size_t before;  // characters in the box first, the caret at the end
+    void (*input)(Typing&);
+    std::size_t after;
+    const char* tail;  // how the text ends afterwards
+  } cases[] = {
+      {"one typed character fills the box", limit - 1, [](Typing& t) { t.Type(U"b"); }, limit, "ab"},
+      {"one character over is refused", limit, [](Typing& t) { t.Type(U"b"); }, limit, "aa"},
+      {"a paste longer than the limit keeps its start", 0,
+       [](Typing& t) {
+         t.h.app().clipboard = std::string(limit, 'p') + "qrs";
+         t.Press(Key::V, false, true);
+       },
+       limit, "pp"},
+      {"a paste into a box nearly full keeps what fits", limit - 2,
+       [](Typing& t) {
+         t.h.app().clipboard = "xyz";
+         t.Press(Key::V, false, true);
+       },
+       limit, "xy"},
+      {"a paste into a full box is refused", limit,
+       [](Typing& t) {
+         t.h.app().clipboard = "xyz";
+         t.Press(Key::V, false, true);
+       },
+       limit, "aa"},
+      {"typing over a selection in a full box replaces it", limit,
+       [](Typing& t) {
+         t.Press(Key::Left, true);
+         t.Press(Key::Left, true);
+         t.Type(U"bcd");
+       },
+       limit, "bc"},
+      {"a paste over a selection in a full box takes its room", limit,
+       [](Typing& t) {
+         t.Press(Key::Left, true);
+         t.Press(Key::Left, true);
+         t.h.app().clipboard = "xyz";
+         t.Press(Key::V, false, true);
+       },
+       limit, "xy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Typing t;
+    t.h.app().clipboard = std::string(c.before, 'a');
+    t.Press(Key::V, false, true);
+    ASSERT_EQ(t.Text().size(), c.before);
+    c.input(t);
+    const std::string text = t.Text();
+    EXPECT_EQ(text.size(), c.after);
+    EXPECT_TRUE(text.ends_with(c.tail)) << text.substr(text.size() - std::min<std::size_t>(text.size(), 8));
+    EXPECT_EQ(t.s.Edit1.CaretPosition(), static_cast<int>(text.size()));
+  }
+}
+
+// The program may show a longer text (a record read from a file): it is
+// kept whole and can be shortened, but not lengthened, by typing.
+TEST(ToolkitEdit, TextSetByTheProgramIsNotHeldToTheLimit) {
+  Typing t;
+  t.s.Edit1.SetText(std::string(tk::kEditMaxLength + 10, 'a'));
+  EXPECT_EQ(t.Text().size(), tk::kEditMaxLength + 10);
+  t.Press(Key::End);
+  t.Type(U"b");
+  EXPECT_EQ(t.Text().size(), tk::kEditMaxLength + 10);
+  t.Press(Key::Backspace);
+  EXPECT_EQ(t.Text().size(), tk::kEditMaxLength + 9);
+}
+
 TEST(ToolkitEdit, SettingTheTextPutsTheCaretAtTheStart) {
   Typing t;
   t.Type(U"abc");
@@ -220,24 +297,48 @@ TEST(ToolkitEdit, TheMouseSetsTheCaretAndDragsASelection) {
 }
 
 // A text wider than the box scrolls so that the caret stays in view: after
-// typing, a click at the box's left edge lands far into the text; after
-// Home, a click at its right edge lands near the start.
+// typing, a click at the box's left edge lands far into the text, and the
+// box draws the end of the text, only as much as it shows; after Home, a
+// click at its right edge lands near the start. A full box behaves as a
+// short one.
 TEST(ToolkitEdit, ALongTextScrollsWithTheCaret) {
-  Typing t;
-  t.h.app().PressKey(Key::Tab);
-  ASSERT_EQ(t.s.FocusedControl(), &t.s.Narrow);
-  for (int i = 0; i < 40; ++i) t.h.app().TypeChar(U'W');
-  tk::Application& app = t.h.app();
-  const tk::Rect r = t.s.Narrow.ScreenBounds();
-  const tk::Point rightEdge{r.Right() - 4, r.top + r.height / 2};
-  const tk::Point leftEdge{r.left + 3, r.top + r.height / 2};
-  app.PressMouse(t.s, leftEdge, 1);
-  app.ReleaseMouse(t.s, leftEdge);
-  EXPECT_GT(t.s.Narrow.CaretPosition(), 30) << "the start of the text has scrolled out of view";
-  app.PressKey(Key::Home);
-  app.PressMouse(t.s, rightEdge, 1);
-  app.ReleaseMouse(t.s, rightEdge);
-  EXPECT_LT(t.s.Narrow.CaretPosition(), 10) << "back at the start";
+  for (const int length : {40, static_cast<int>(tk::kEditMaxLength)}) {
+    SCOPED_TRACE(length);
+    Typing t;
+    tk::Application& app = t.h.app();
+    app.PressKey(Key::Tab);
+    ASSERT_EQ(t.s.FocusedControl(), &t.s.Narrow);
+    app.clipboard = std::string(static_cast<std::size_t>(length), 'W');
+    t.Press(Key::V, false, true);
+    const tk::Rect r = t.s.Narrow.ScreenBounds();
+    const tk::Point rightEdge{r.Right() - 4, r.top + r.height / 2};
+    const tk::Point leftEdge{r.left + 3, r.top + r.height / 2};
+    {
+      tk::RecordingCanvas canvas({t.s.Bounds().width, t.s.Bounds().height});
+      t.s.Paint(canvas);
+      // The letters, as "text X,Y "WWW…" #000000", from the one partly in view at the left.
+      int x = 0, letters = 0;
+      for (const std::string& op : canvas.drawn)
+        if (op.starts_with("text ") && op.find("\"W") != std::string::npos) {
+          x = std::stoi(op.substr(5));
+          letters = static_cast<int>(std::count(op.begin(), op.end(), 'W'));
+        }
+      const int inner = r.width - 6;  // the box's text area
+      EXPECT_LE(x, r.left + 3);
+      EXPECT_GT(x, r.left + 3 - tk::NullBackend::kCharWidth);
+      // The caret after the last letter stands in the area's last column.
+      EXPECT_GE(x + letters * tk::NullBackend::kCharWidth, r.left + 3 + inner - 1) << "letters up to the right edge";
+      EXPECT_LE(letters, inner / tk::NullBackend::kCharWidth + 3) << "only the letters in view are drawn";
+    }
+    app.PressMouse(t.s, leftEdge, 1);
+    app.ReleaseMouse(t.s, leftEdge);
+    EXPECT_GT(t.s.Narrow.CaretPosition(), length - 10) << "the start of the text has scrolled out of view";
+    app.PressKey(Key::Home);
+    app.PressMouse(t.s, rightEdge, 1);
+    app.ReleaseMouse(t.s, rightEdge);
+    EXPECT_LT(t.s.Narrow.CaretPosition(), 10) << "back at the start";
+    EXPECT_GT(t.s.Narrow.CaretPosition(), 0);
+  }
 }
 
 TEST(ToolkitEdit, AReadOnlyBoxCanBeSelectedAndCopiedButNotChanged) {

@@ -13,6 +13,8 @@
 #include "shell/about_screen.h"
 #include "shell/screens.h"
 #include "toolkit/keys.h"
+#include "toolkit/edit.h"
+#include "toolkit/text_layout.h"
 #include "toolkit/sound_player.h"
 
 namespace {
@@ -23,6 +25,26 @@ using testing_support::kRecordTail;
 
 class AwardScreen : public ::testing::Test, public testing_support::GameInFolder {
  protected:
+  static std::u32string LongName(std::size_t length) {
+    std::u32string name;
+    while (name.size() < length) name += U"Íñigo Peña ";
+    return name.substr(0, length);
+  }
+  void Paste(const std::u32string& text) {
+    app().clipboard = tk::ToUtf8(text);
+    app().PressKey(tk::Key::V, false, true);
+  }
+  // The box holds `name`; "GUARDAR" saves it and the records window shows it whole.
+  void ExpectSavedAndShown(const std::u32string& name) {
+    ASSERT_EQ(tk::ToUtf32(bomba->Edit1.Text()), name);
+    Click(bomba->Button1);
+    const std::string record = Record();
+    EXPECT_EQ(record.size(), name.size() + kRecordTail.size()) << "one byte a character";
+    EXPECT_TRUE(record.ends_with(kRecordTail));
+    tarnu::Records->Show();
+    EXPECT_EQ(tarnu::Records->Edit2.Text(), tk::ToUtf8(name) + " Estrella Púrpura");
+    EXPECT_FALSE(app().BoxOpen());
+  }
   std::vector<bool> ChainEnabled() {
     return {bomba->Timer1.Enabled(), bomba->Timer2.Enabled(), bomba->Timer3.Enabled(), bomba->Timer4.Enabled(),
             bomba->Timer5.Enabled()};
@@ -184,6 +206,28 @@ TEST_F(AwardScreen, TheRecordsWindowShowsTheNewLineWhenOpenedAgain) {
   Click(bomba->Button1);
   tarnu::Records->Show();
   EXPECT_EQ(tarnu::Records->Edit2.Text(), "Ana Estrella Púrpura");
+}
+
+// The longest name the box takes is saved and shown whole in the records
+// window. The name has accented letters: the record holds one byte a
+// character, the box and the window show UTF-8.
+TEST_F(AwardScreen, ANameAtTheLimitReadsBackWholeInTheRecordsWindow) {
+  const std::u32string name = LongName(tk::kEditMaxLength - 1);
+  game.Start();
+  bomba->Show();
+  Paste(name);
+  Type(U"z");
+  Type(U"x");  // one over: refused
+  ExpectSavedAndShown(name + U"z");
+}
+
+// A pasted text longer than the box keeps what fits.
+TEST_F(AwardScreen, APastedNameLongerThanTheLimitKeepsWhatFits) {
+  const std::u32string name = LongName(tk::kEditMaxLength + 100);
+  game.Start();
+  bomba->Show();
+  Paste(name);
+  ExpectSavedAndShown(name.substr(0, tk::kEditMaxLength));
 }
 
 // What the player sees: the star, the loop and the bar in their colours,

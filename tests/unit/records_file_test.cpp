@@ -2,6 +2,8 @@
 // back, and the messages of its failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 
 #include "record_bytes.h"
@@ -133,16 +135,27 @@ TEST_F(RecordFile, AFolderNamedLikeTheRecordCannotBeRead) {
 }
 
 // A huge file without a line end is not read whole: the line stops at the
-// limit and the rest of the file is never read.
+// limit (64 KiB, far beyond any line the game writes) and the rest of the
+// file is never read. The record has one byte a character, so the cut never
+// splits one: 64 KiB of "ú" are 64 Ki whole letters.
 TEST_F(RecordFile, AnOverlongLineIsCutAtTheLimit) {
-  {
-    std::ofstream out(Record(), std::ios::binary);
-    const std::string block(1 << 20, 'x');
-    for (int i = 0; i < 50; ++i) out << block;
+  const struct {
+    char byte;
+    std::size_t fileBytes;
+    const char* letter;
+  } cases[] = {{'x', 50 << 20, "x"}, {'\xFA', tarnu::kRecordLineLimit + 3, "ú"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.letter);
+    {
+      std::ofstream out(Record(), std::ios::binary);
+      const std::string block(1 << 16, c.byte);
+      for (std::size_t written = 0; written < c.fileBytes; written += block.size())
+        out.write(block.data(), static_cast<std::streamsize>(std::min(block.size(), c.fileBytes - written)));
+    }
+    std::string expected;
+    for (std::size_t i = 0; i < tarnu::kRecordLineLimit; ++i) expected += c.letter;
+    EXPECT_EQ(Load(), expected);
   }
-  const std::string line = Load();
-  EXPECT_EQ(line.size(), tarnu::kRecordLineLimit);
-  EXPECT_EQ(line.find_first_not_of('x'), std::string::npos);
 }
 
 TEST(IoErrorMessages, FollowTheErrorCode) {
