@@ -25,7 +25,7 @@ source "$here/../tests/e2e/xvfb_session.bash"
 
 # The game's working folder: its assets, and a RECORD.TXT of its own.
 mkdir "$work/game"
-for dir in bmp viones sfx; do ln -s "$runtime/$dir" "$work/game/$dir"; done
+for dir in bmp viones sfx fonts; do ln -s "$runtime/$dir" "$work/game/$dir"; done
 cd "$work/game"
 ticks_per_second=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # user + system time of a process

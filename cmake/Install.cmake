@@ -4,6 +4,7 @@
 #   bin/tarnu-replay                          the replay driver
 #   libexec/tarnu/tarnu                       the game itself, started by the launcher
 #   share/tarnu/{bmp,viones,sfx}              artwork and sounds, read-only
+#   share/tarnu/fonts                         the fonts and their licence, read-only
 #   share/applications/tarnu.desktop          menu entry
 #   share/icons/hicolor/64x64/apps/tarnu.png  the program icon
 #
@@ -34,5 +35,7 @@ install(TARGETS tarnu RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tarnu)
 install(DIRECTORY ${TARNU_RUNTIME_DIR}/bmp ${TARNU_RUNTIME_DIR}/viones ${TARNU_RUNTIME_DIR}/sfx
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnu
   FILES_MATCHING PATTERN "*.bmp" PATTERN "*.wav")
+install(DIRECTORY ${TARNU_RUNTIME_DIR}/fonts DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnu
+  FILES_MATCHING PATTERN "*.ttf" PATTERN "LICENSE-*.txt")
 install(FILES packaging/tarnu.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TARNU_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)

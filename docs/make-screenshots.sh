@@ -17,7 +17,7 @@ runtime=$(cd "$build/runtime" && pwd)
 # A scratch folder with the assets, so no record of the player's is touched.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -r "$runtime/bmp" "$runtime/viones" "$runtime/sfx" "$work/"
+cp -r "$runtime/bmp" "$runtime/viones" "$runtime/sfx" "$runtime/fonts" "$work/"
 
 for script in docs/screenshots/*.replay; do
   name=$(basename "$script" .replay)

@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
-  fonts-liberation fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   libgtest-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick python3 desktop-file-utils

@@ -1,5 +1,6 @@
-// The fonts of the layouts, located with fontconfig and opened with SDL_ttf.
-// "MS Sans Serif", "Verdana" and "MS Serif" map to installed equivalents.
+// The fonts of the layouts, opened with SDL_ttf from the font files shipped in
+// the game's own fonts/ folder. The same files on every platform give every
+// caption the same size everywhere: no system font is ever looked up.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -21,19 +22,18 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  // The open font for a layout font; never null (throws when no font at all).
+  // The open font for a layout font; never null (throws when its file cannot
+  // be opened).
   TTF_Font* Get(const tk::Font& font);
-  // The installed family that stands in for a layout family.
-  static std::string SubstituteFamily(const std::string& layoutFamily);
+  // The shipped file, relative to the game's folder ("fonts/NAME.ttf"), that
+  // stands in for a layout family; an unknown family gets the screen font's.
+  static std::string FileFor(const std::string& layoutFamily, bool bold);
 
  private:
-  std::string LocateFile(const std::string& family, bool bold);
-
   // Each font file mapped into memory once and shared by all its sizes:
   // glyphs are read from memory instead of a seek and a read of the file each.
   std::map<std::string, std::unique_ptr<MappedFile>> mapped_;
   std::map<std::tuple<std::string, bool, int>, TTF_Font*> open_;
-  std::map<std::pair<std::string, bool>, std::string> files_;
 };
 
 }  // namespace platform

@@ -18,7 +18,7 @@ source "$(dirname "$0")/xvfb_session.bash"
 
 [ -x "$runtime/tarnu" ] || fail "no tarnu in $runtime"
 mkdir "$work/game"
-cp -r "$runtime/tarnu" "$runtime/bmp" "$runtime/viones" "$runtime/sfx" "$work/game/" || fail "cannot copy the game"
+cp -r "$runtime/tarnu" "$runtime/bmp" "$runtime/viones" "$runtime/sfx" "$runtime/fonts" "$work/game/" || fail "cannot copy the game"
 cd "$work/game" || fail "no scratch folder"
 
 RANDOM=$seed

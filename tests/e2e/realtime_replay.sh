@@ -12,7 +12,7 @@ source "$(dirname "$0")/xvfb_session.bash"
 
 [ -x "$runtime/tarnu-replay" ] || fail "no tarnu-replay in $runtime"
 mkdir "$work/game"
-for dir in bmp viones sfx; do ln -s "$runtime/$dir" "$work/game/$dir"; done
+for dir in bmp viones sfx fonts; do ln -s "$runtime/$dir" "$work/game/$dir"; done
 cd "$work/game" || fail "no scratch folder"
 
 # Menu -> mission selection -> enemy lines -> F-18 -> flight at engine 6 -> "s".

@@ -12,7 +12,7 @@ source "$(dirname "$0")/xvfb_session.bash"
 
 [ -x "$runtime/tarnu" ] || fail "no tarnu in $runtime"
 mkdir "$work/game"
-cp -r "$runtime/tarnu" "$runtime/bmp" "$runtime/viones" "$runtime/sfx" "$work/game/" || fail "cannot copy the game"
+cp -r "$runtime/tarnu" "$runtime/bmp" "$runtime/viones" "$runtime/sfx" "$runtime/fonts" "$work/game/" || fail "cannot copy the game"
 rm "$work/game/sfx/misil.wav"
 cd "$work/game" || fail "no scratch folder"
 

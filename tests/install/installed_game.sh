@@ -32,13 +32,15 @@ usr=$stage/usr
 for f in bin/tarnu bin/tarnu-replay libexec/tarnu/tarnu; do
   [ -x "$usr/$f" ] || fail "$f is missing or not executable"
 done
-for folder in bmp viones sfx; do
+for folder in bmp viones sfx fonts; do
   [ -n "$(ls "$usr/share/tarnu/$folder" 2>/dev/null)" ] || fail "share/tarnu/$folder is missing or empty"
 done
-for f in bmp/fondo.bmp bmp/boton.bmp viones/mig.bmp sfx/pic.wav; do
+for f in bmp/fondo.bmp bmp/boton.bmp viones/mig.bmp sfx/pic.wav fonts/DejaVuSansCondensed.ttf \
+  fonts/LICENSE-DejaVu.txt; do
   cmp -s "$usr/share/tarnu/$f" "$build/runtime/$f" || fail "share/tarnu/$f differs from the build's"
 done
-unexpected=$(find "$usr/share/tarnu" -type f ! -name '*.bmp' ! -name '*.wav')
+unexpected=$(find "$usr/share/tarnu" -type f ! -name '*.bmp' ! -name '*.wav' ! -path '*/fonts/*.ttf' \
+  ! -path '*/fonts/LICENSE-*.txt')
 [ -z "$unexpected" ] || fail "stray files among the assets: $unexpected"
 
 desktop=$usr/share/applications/tarnu.desktop
@@ -95,7 +97,7 @@ start_launcher() {
 check_data_folder() {
   local data=$1
   [ "$cwd" = "$data" ] || fail "the game ran in $cwd, not in $data"
-  for folder in bmp viones sfx; do
+  for folder in bmp viones sfx fonts; do
     [ -L "$data/$folder" ] || fail "$data/$folder is not a link"
     [ "$(readlink -f "$data/$folder")" = "$(readlink -f "$usr/share/tarnu/$folder")" ] ||
       fail "$data/$folder leads to $(readlink -f "$data/$folder"), not to the installed folder"

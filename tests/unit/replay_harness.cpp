@@ -69,7 +69,7 @@ ReplayResult RunReplay(const std::string& script, const std::string& prepare) {
   const std::string folder = dir.data();
   std::ofstream(folder + "/script.replay", std::ios::binary) << script;
   std::string command = "cd '" + folder + "' && cp -r '" + runtime + "/bmp' '" + runtime + "/viones' '" + runtime +
-                        "/sfx' . && ";
+                        "/sfx' '" + runtime + "/fonts' . && ";
   if (!prepare.empty()) command += "( " + prepare + " ) && ";
   command += "'" + replay + "' script.replay > out.txt 2> err.txt";
   const int status = std::system(command.c_str());

@@ -27,7 +27,7 @@ class ScratchFolder {
     if (enter == Enter::WithAssets) {
       const char* runtime = std::getenv("TARNU_RUNTIME_DIR");
       const std::filesystem::path from = runtime != nullptr ? runtime : std::filesystem::current_path();
-      for (const char* dir : {"bmp", "viones", "sfx"}) std::filesystem::create_directory_symlink(from / dir, path_ / dir);
+      for (const char* dir : {"bmp", "viones", "sfx", "fonts"}) std::filesystem::create_directory_symlink(from / dir, path_ / dir);
       previous_ = std::filesystem::current_path();
       std::filesystem::current_path(path_);
     }
