@@ -347,7 +347,7 @@ void WindowDriver::ShowStartupFailure(const std::string& message) {
   box.kind = tk::MessageBox::Kind::StartupFailure;
   box.title = "Application Error";
   box.text = message;
-  box.Layout(backend, {1024, 768}, 0);
+  box.Layout(backend, {0, 0, 1024, 768}, 0);
   SDL_Window* w = SDL_CreateWindow("Application Error", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    box.bounds.width, box.bounds.height, 0);
   if (w == nullptr) return;

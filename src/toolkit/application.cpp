@@ -208,7 +208,7 @@ void Application::ShowNotice(const std::string& text, std::function<void()> then
   box.title = title_;
   box.text = text;
   box.then = std::move(then);
-  box.Layout(backend_, desktop, static_cast<int>(boxes_.size()));
+  box.Layout(backend_, BoxArea(), static_cast<int>(boxes_.size()));
   boxes_.push_back(std::move(box));
   Trace("notice " + Quote(text));
   if (OnBoxesChanged) OnBoxesChanged();
@@ -219,10 +219,16 @@ void Application::ShowError(const std::string& message) {
   box.kind = MessageBox::Kind::Error;
   box.title = title_;
   box.text = message + ".";
-  box.Layout(backend_, desktop, static_cast<int>(boxes_.size()));
+  box.Layout(backend_, BoxArea(), static_cast<int>(boxes_.size()));
   Trace("error " + Quote(box.text));
   boxes_.push_back(std::move(box));
   if (OnBoxesChanged) OnBoxesChanged();
+}
+
+Rect Application::BoxArea() const {
+  // The game's screens all sit where the main window does.
+  if (const Screen* main = MainWindow()) return main->Bounds();
+  return {0, 0, desktop.width, desktop.height};
 }
 
 void Application::PressOk() {
@@ -329,8 +335,13 @@ void Application::PressKey(Key k, bool shift, bool ctrl) {
 }
 
 void Application::CloseWindow(Screen& s) {
-  if (!boxes_.empty()) return;
-  if (&s == MainWindow()) {
+  // A box takes all input; a request for a window already hidden comes too late.
+  if (!boxes_.empty() || !s.Visible()) return;
+  // Closing the main window ends the game, and so does closing the last one
+  // showing: a game with no window left could not be ended by the player.
+  const bool othersShowing = std::any_of(screens_.begin(), screens_.end(),
+                                         [&s](const Screen* o) { return o != &s && o->Visible(); });
+  if (&s == MainWindow() || !othersShowing) {
     QuitGame(0);
     return;
   }

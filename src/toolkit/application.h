@@ -78,6 +78,8 @@ class Application {
   void Dispatch(const std::function<void()>& fn);
   void ShowNotice(const std::string& text, std::function<void()> then = {});
   void ShowError(const std::string& message);
+  // Where the boxes open: over the game's screens.
+  Rect BoxArea() const;
   const std::vector<MessageBox>& Boxes() const { return boxes_; }
   bool BoxOpen() const { return !boxes_.empty(); }
   // Presses OK on the topmost box: closes it and runs the rest of its handler.

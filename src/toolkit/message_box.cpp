@@ -12,16 +12,22 @@ const Font kBoxFont{"MS Sans Serif", 13, false, Color::Black()};
 constexpr int kMargin = 16;
 constexpr int kIcon = 32;
 constexpr Size kButton{75, 23};
+constexpr int kStackStep = 16;
 
 bool HasIcon(MessageBox::Kind k) { return k != MessageBox::Kind::Notice; }
 }  // namespace
 
-void MessageBox::Layout(Backend& backend, Size desktop, int stackIndex) {
+void MessageBox::Layout(Backend& backend, Rect area, int stackIndex) {
   const Size textSize = MeasureTextBlock(backend, this->text, kBoxFont, 1 << 20, {Alignment::Left, false, false});
   const int iconSpace = HasIcon(kind) ? kIcon + kMargin : 0;
   const int w = std::max(iconSpace + textSize.width + 2 * kMargin, kButton.width + 2 * kMargin);
   const int h = kMargin + std::max(textSize.height, HasIcon(kind) ? kIcon : 0) + kMargin + kButton.height + 12;
-  bounds = {(desktop.width - w) / 2 + 16 * stackIndex, (desktop.height - h) / 2 + 16 * stackIndex, w, h};
+  // A box opened over others steps down and right so that both can be seen,
+  // and starts again from the centre before it would leave the area.
+  const int spare = std::min((area.width - w) / 2, (area.height - h) / 2);
+  const int steps = spare > 0 ? spare / kStackStep + 1 : 1;
+  const int offset = kStackStep * (stackIndex % steps);
+  bounds = {area.left + (area.width - w) / 2 + offset, area.top + (area.height - h) / 2 + offset, w, h};
 }
 
 Rect MessageBox::OkButton() const {

@@ -20,8 +20,9 @@ struct MessageBox {
 
   Rect OkButton() const;  // client coordinates
   void Paint(Canvas& canvas, Backend& backend) const;
-  // Lays the box out for its text, centred on the desktop.
-  void Layout(Backend& backend, Size desktop, int stackIndex);
+  // Lays the box out for its text, centred over `area` (desktop
+  // coordinates); `stackIndex` counts the boxes already open beneath it.
+  void Layout(Backend& backend, Rect area, int stackIndex);
 };
 
 }  // namespace tk

@@ -165,4 +165,53 @@ TEST(ToolkitNotice, TheTraceQuotesTheText) {
   EXPECT_EQ(h.app().Boxes()[0].text, "Puntos:\r\n\"120\" en C:\\") << "the box shows the text itself";
 }
 
+// The boxes open over the game's screens, wherever the desktop is: the first
+// centred on the main window, each one over others a step down and right,
+// and never beyond the main window's edges, however many pile up.
+TEST(ToolkitNotice, BoxesOpenOverTheGameAndStayInsideIt) {
+  HeadlessApp h;
+  h.app().desktop = {3840, 2160};
+  tk::Screen main("Main", {"Main", {200, 112, 632, 449}});
+  const tk::Rect area = main.Bounds();
+  // The pile of score notices of a long flight, then boxes of other sizes.
+  constexpr std::size_t kScores = 30;
+  for (std::size_t i = 0; i < kScores; ++i) h.app().ShowNotice("Tienes  120   puntos");
+  h.app().ShowNotice("Debes hacerlo a mucha más velocidad");
+  h.app().ShowError("Cannot open file bmp/fondo.bmp");
+  for (int i = 0; i < 8; ++i) h.app().ShowNotice(std::string(static_cast<std::size_t>(i * 10 + 1), 'x'));
+  const auto& boxes = h.app().Boxes();
+  const tk::Rect first = boxes[0].bounds;
+  EXPECT_NEAR(first.left + first.width / 2, area.left + area.width / 2, 1);
+  EXPECT_NEAR(first.top + first.height / 2, area.top + area.height / 2, 1);
+  int restarts = 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    SCOPED_TRACE(i);
+    const tk::Rect b = boxes[i].bounds;
+    EXPECT_GE(b.left, area.left);
+    EXPECT_GE(b.top, area.top);
+    EXPECT_LE(b.Right(), area.Right());
+    EXPECT_LE(b.Bottom(), area.Bottom());
+    if (i == 0 || i >= kScores) continue;
+    // Where the box would stand centred, and how far it was moved from there.
+    const int dx = b.left - (area.left + (area.width - b.width) / 2);
+    const int dy = b.top - (area.top + (area.height - b.height) / 2);
+    EXPECT_EQ(dx, dy) << "moved diagonally";
+    const tk::Rect below = boxes[i - 1].bounds;
+    const int belowDx = below.left - (area.left + (area.width - below.width) / 2);
+    if (dx == 0) ++restarts;
+    else EXPECT_EQ(dx, belowDx + 16) << "a small step from the box beneath";
+  }
+  EXPECT_GT(restarts, 0) << "thirty boxes cannot all step away from the centre";
+}
+
+// Before any screen exists the boxes open in the middle of the desktop.
+TEST(ToolkitNotice, WithoutScreensABoxOpensInTheMiddleOfTheDesktop) {
+  HeadlessApp h;
+  h.app().desktop = {1000, 800};
+  h.app().ShowNotice("Hola");
+  const tk::Rect b = h.app().Boxes()[0].bounds;
+  EXPECT_NEAR(b.left + b.width / 2, 500, 1);
+  EXPECT_NEAR(b.top + b.height / 2, 400, 1);
+}
+
 }  // namespace

@@ -91,4 +91,41 @@ TEST(ToolkitQuit, ClosingTheMainWindowAsksToQuitWithCodeZero) {
   EXPECT_TRUE(s.Visible()) << "nothing is hidden: the program simply ends";
 }
 
+// A close request for the last window showing ends the game as closing the
+// main window does; over another visible window it only hides.
+TEST(ToolkitQuit, ClosingTheLastWindowShowingEndsTheGame) {
+  struct Case {
+    const char* what;
+    std::vector<int> showing;  // 0 is the main window
+    int closed;
+    bool quits;
+  };
+  const Case cases[] = {
+      {"the main window", {0}, 0, true},
+      {"the main window under another", {0, 1}, 0, true},
+      {"the only screen showing", {1}, 1, true},
+      {"a window over the main window", {0, 1}, 1, false},
+      {"a window over another screen", {1, 2}, 2, false},
+      {"a screen under a window", {1, 2}, 1, false},
+      {"a window already hidden", {1}, 2, false},
+      {"the main window already hidden", {1}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessApp h;
+    Log log;
+    QuitScreen main(log);
+    tk::Screen other("Other", {"Other", {0, 0, 200, 100}});
+    tk::Screen dialog("Dialog", {"Dialog", {20, 20, 100, 100}, tk::BorderKind::Dialog});
+    tk::Screen* screens[] = {&main, &other, &dialog};
+    for (int i : c.showing) screens[i]->Show();
+    tk::Screen& closed = *screens[c.closed];
+    const bool wasVisible = closed.Visible();
+    h.app().CloseWindow(closed);
+    EXPECT_EQ(h.app().QuitRequested(), c.quits);
+    if (c.quits) EXPECT_EQ(h.app().ExitCode(), 0);
+    EXPECT_EQ(closed.Visible(), wasVisible && c.quits) << "hidden, unless the game ends";
+  }
+}
+
 }  // namespace
