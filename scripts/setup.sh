@@ -11,7 +11,8 @@ PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
   libgtest-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils imagemagick python3 desktop-file-utils
+  libx11-dev
+  xvfb xauth xdotool x11-utils imagemagick python3 desktop-file-utils openbox
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 #include <utility>
 
 #include "platform/desktop_shot.h"
 #include "platform/surface_canvas.h"
 #include "platform/wait.h"
-#include "platform/window_system_fd.h"
+#include "platform/window_scale.h"
+#include "platform/window_system.h"
 #include "toolkit/keys.h"
 #include "toolkit/text_layout.h"
 
@@ -48,12 +50,48 @@ bool ToKey(SDL_Keycode k, tk::Key& out) {
   }
 }
 
+// Paints through `paint` into the window: straight into its surface at
+// factor 1, else into `frame`, a surface of the game's own size whose
+// pixels are then drawn `scale` times larger.
+void PaintWindow(SDL_Window* w, SDL_Surface*& frame, int scale, const std::function<void(SDL_Surface*)>& paint) {
+  SDL_Surface* surface = SDL_GetWindowSurface(w);
+  if (surface == nullptr) return;
+  if (scale == 1) {
+    paint(surface);
+  } else {
+    const int width = (surface->w + scale - 1) / scale;
+    const int height = (surface->h + scale - 1) / scale;
+    if (frame && (frame->w != width || frame->h != height)) SDL_FreeSurface(std::exchange(frame, nullptr));
+    if (frame == nullptr) frame = CreateFrameBuffer(width, height);
+    if (frame == nullptr) return;
+    paint(frame);
+    // Each pixel of the game becomes a square of scale x scale: crisp, never smoothed.
+    SDL_Rect whole{0, 0, width * scale, height * scale};
+    SDL_BlitScaled(frame, nullptr, surface, &whole);
+  }
+  SDL_UpdateWindowSurface(w);
+}
+
+// Window pixels to the game's own, rounding down.
+tk::Point GamePoint(int x, int y, int scale) {
+  const auto down = [scale](int v) { return v >= 0 ? v / scale : -((-v + scale - 1) / scale); };
+  return {down(x), down(y)};
+}
+
 }  // namespace
 
 WindowDriver::WindowDriver(tk::Application& app, SdlBackend& backend)
     : app_(app), backend_(backend), start_(std::chrono::steady_clock::now()) {
+  WatchWindowSystem();
+  // A click that brings a window to the front is a click for it too: the
+  // first click on a screen just shown must not be lost to the focus.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  std::string complaint;
+  const tk::Rect extent = app_.MainWindow() ? app_.MainWindow()->Bounds() : tk::Rect{};
+  scale_ = ChooseWindowScale(ReadScaleHints(), extent.Right(), extent.Bottom(), complaint);
+  if (!complaint.empty()) std::fprintf(stderr, "tarnu: %s\n", complaint.c_str());
   SDL_Rect desktop{0, 0, 1024, 768};
-  if (SDL_GetDisplayBounds(0, &desktop) == 0) app_.desktop = {desktop.w, desktop.h};
+  if (SDL_GetDisplayBounds(0, &desktop) == 0) app_.desktop = {desktop.w / scale_, desktop.h / scale_};
   SDL_DisplayMode mode{};
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) frameMs_ = std::max(1, 1000 / mode.refresh_rate);
   app_.OnBoxesChanged = [this] { boxesChanged_ = true; };
@@ -62,15 +100,22 @@ WindowDriver::WindowDriver(tk::Application& app, SdlBackend& backend)
 
 WindowDriver::~WindowDriver() {
   app_.OnBoxesChanged = nullptr;
-  for (SDL_Window* w : boxWindows_) SDL_DestroyWindow(w);
-  for (auto& [s, w] : windows_) SDL_DestroyWindow(w);
+  for (BoxWindow& b : boxWindows_) Destroy(b.window, b.frame);
+  for (auto& [s, w] : windows_) Destroy(w.window, w.frame);
   if (icon_) SDL_FreeSurface(icon_);
+}
+
+void WindowDriver::Destroy(SDL_Window*& window, SDL_Surface*& frame) {
+  if (frame) SDL_FreeSurface(frame);
+  if (window) SDL_DestroyWindow(window);
+  frame = nullptr;
+  window = nullptr;
 }
 
 void WindowDriver::SetIcon(const unsigned char* bmp, std::size_t size) {
   if (icon_) SDL_FreeSurface(icon_);
   icon_ = SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp, static_cast<int>(size)), 1);
-  for (auto& [s, w] : windows_) SDL_SetWindowIcon(w, icon_);
+  for (auto& [s, w] : windows_) SDL_SetWindowIcon(w.window, icon_);
 }
 
 std::int64_t WindowDriver::Clock() const {
@@ -83,72 +128,89 @@ double WindowDriver::PreciseClock() const {
 
 SDL_Window* WindowDriver::WindowOf(const tk::Screen& s) const {
   auto it = windows_.find(&s);
-  return it == windows_.end() ? nullptr : it->second;
+  return it == windows_.end() ? nullptr : it->second.window;
 }
 
 tk::Screen* WindowDriver::ScreenOf(Uint32 id) const {
   for (auto& [s, w] : windows_)
-    if (SDL_GetWindowID(w) == id) return const_cast<tk::Screen*>(s);
+    if (SDL_GetWindowID(w.window) == id) return const_cast<tk::Screen*>(s);
   return nullptr;
 }
 
 int WindowDriver::BoxOf(Uint32 id) const {
   for (std::size_t i = 0; i < boxWindows_.size(); ++i)
-    if (SDL_GetWindowID(boxWindows_[i]) == id) return static_cast<int>(i);
+    if (boxWindows_[i].window && SDL_GetWindowID(boxWindows_[i].window) == id) return static_cast<int>(i);
   return -1;
 }
 
 void WindowDriver::SyncWindows() {
-  for (tk::Screen* s : app_.Screens()) {
-    SDL_Window* w = WindowOf(*s);
-    if (s->Visible() && w == nullptr) {
-      const tk::Rect b = s->Bounds();
-      // The program is listed under the application's title; framed windows show their caption.
-      const std::string title = s->Border() == tk::BorderKind::None ? app_.Title() : s->Caption();
-      w = SDL_CreateWindow(title.c_str(), b.left, b.top, b.width, b.height, FlagsFor(s->Border()) | SDL_WINDOW_HIDDEN);
-      if (w == nullptr) continue;
-      if (icon_) SDL_SetWindowIcon(w, icon_);
-      windows_[s] = w;
-    }
-    if (w == nullptr) continue;
-    const bool shown = (SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN) != 0;
-    if (s->Visible() && !shown) {
-      SDL_ShowWindow(w);
-      s->Invalidate();
-    } else if (!s->Visible() && shown) {
-      SDL_HideWindow(w);
-    }
-  }
+  SyncScreenWindows();
   tk::Screen* active = app_.ActiveScreen();
   if (active != raised_) {
     raised_ = active;
-    if (SDL_Window* w = active ? WindowOf(*active) : nullptr) SDL_RaiseWindow(w);
+    // Only a window the window system shows can be given the focus.
+    if (SDL_Window* w = active ? WindowOf(*active) : nullptr; w && CanTakeFocus(w)) SDL_RaiseWindow(w);
   }
   if (boxesChanged_) {
     boxesChanged_ = false;
-    const auto& boxes = app_.Boxes();
-    while (boxWindows_.size() > boxes.size()) {
-      SDL_DestroyWindow(boxWindows_.back());
-      boxWindows_.pop_back();
-    }
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-      const tk::MessageBox& box = boxes[i];
-      if (i >= boxWindows_.size()) {
-        const std::string title = box.kind == tk::MessageBox::Kind::StartupFailure ? "Application Error" : box.title;
-        SDL_Window* w = SDL_CreateWindow(title.c_str(), box.bounds.left, box.bounds.top, box.bounds.width,
-                                         box.bounds.height, SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
-        if (w == nullptr) break;
-        if (icon_) SDL_SetWindowIcon(w, icon_);
-        boxWindows_.push_back(w);
-      }
-      SDL_Surface* surface = SDL_GetWindowSurface(boxWindows_[i]);
-      if (surface) {
-        RenderBox(box, surface, backend_);
-        SDL_UpdateWindowSurface(boxWindows_[i]);
-      }
-    }
-    if (!boxWindows_.empty()) SDL_RaiseWindow(boxWindows_.back());
+    SyncBoxWindows();
   }
+}
+
+void WindowDriver::SyncScreenWindows() {
+  for (tk::Screen* s : app_.Screens()) {
+    auto found = windows_.find(s);
+    if (found != windows_.end() && s->Visible() != found->second.shown && !WindowAlive(found->second.window)) {
+      // Destroyed from outside before we heard of it: a new one takes its place.
+      Destroy(found->second.window, found->second.frame);
+      windows_.erase(found);
+      found = windows_.end();
+    }
+    if (found == windows_.end()) {
+      if (!s->Visible()) continue;
+      const tk::Rect b = s->Bounds();
+      // The program is listed under the application's title; framed windows show their caption.
+      const std::string title = s->Border() == tk::BorderKind::None ? app_.Title() : s->Caption();
+      SDL_Window* w = SDL_CreateWindow(title.c_str(), b.left * scale_, b.top * scale_, b.width * scale_,
+                                       b.height * scale_, FlagsFor(s->Border()) | SDL_WINDOW_HIDDEN);
+      if (w == nullptr) continue;
+      if (icon_) SDL_SetWindowIcon(w, icon_);
+      found = windows_.emplace(s, ScreenWindow{w}).first;
+    }
+    ScreenWindow& w = found->second;
+    if (s->Visible() == w.shown) continue;
+    w.shown = s->Visible();
+    if (w.shown) {
+      SDL_ShowWindow(w.window);
+      s->Invalidate();
+    } else {
+      SDL_HideWindow(w.window);
+    }
+  }
+}
+
+void WindowDriver::SyncBoxWindows() {
+  const auto& boxes = app_.Boxes();
+  while (boxWindows_.size() > boxes.size()) {
+    Destroy(boxWindows_.back().window, boxWindows_.back().frame);
+    boxWindows_.pop_back();
+  }
+  boxWindows_.resize(boxes.size());
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const tk::MessageBox& box = boxes[i];
+    BoxWindow& b = boxWindows_[i];
+    if (b.window == nullptr) {
+      const std::string title = box.kind == tk::MessageBox::Kind::StartupFailure ? "Application Error" : box.title;
+      b.window = SDL_CreateWindow(title.c_str(), box.bounds.left * scale_, box.bounds.top * scale_,
+                                  box.bounds.width * scale_, box.bounds.height * scale_,
+                                  SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
+      if (b.window == nullptr) continue;
+      if (icon_) SDL_SetWindowIcon(b.window, icon_);
+    }
+    PaintWindow(b.window, b.frame, scale_, [&](SDL_Surface* target) { RenderBox(box, target, backend_); });
+  }
+  if (!boxWindows_.empty() && boxWindows_.back().window && CanTakeFocus(boxWindows_.back().window))
+    SDL_RaiseWindow(boxWindows_.back().window);
 }
 
 void WindowDriver::Present(bool force) {
@@ -159,10 +221,7 @@ void WindowDriver::Present(bool force) {
   for (auto& [s, w] : windows_) {
     tk::Screen* screen = const_cast<tk::Screen*>(s);
     if (!screen->Visible() || !screen->Dirty()) continue;
-    SDL_Surface* surface = SDL_GetWindowSurface(w);
-    if (surface == nullptr) continue;
-    RenderScreen(*screen, surface, backend_);
-    SDL_UpdateWindowSurface(w);
+    PaintWindow(w.window, w.frame, scale_, [&](SDL_Surface* target) { RenderScreen(*screen, target, backend_); });
     screen->ClearDirty();
     any = true;
   }
@@ -170,6 +229,27 @@ void WindowDriver::Present(bool force) {
   lastPresent_ = now;
   presentMs_ = 0.8 * presentMs_ + 0.2 * (PreciseClock() - began);
   if (OnFirstPresent) std::exchange(OnFirstPresent, nullptr)();
+}
+
+// A window destroyed by another program is as good as closed by the player;
+// if its screen or box is still to be seen, a new window takes its place.
+void WindowDriver::LoseDestroyedWindow(const SDL_Event& e) {
+  for (auto it = windows_.begin(); it != windows_.end(); ++it) {
+    if (!DestroyedBy(e, it->second.window)) continue;
+    tk::Screen* s = const_cast<tk::Screen*>(it->first);
+    Destroy(it->second.window, it->second.frame);
+    windows_.erase(it);
+    if (raised_ == s) raised_ = nullptr;
+    app_.CloseWindow(*s);
+    return;
+  }
+  for (std::size_t i = 0; i < boxWindows_.size(); ++i) {
+    if (!DestroyedBy(e, boxWindows_[i].window)) continue;
+    Destroy(boxWindows_[i].window, boxWindows_[i].frame);
+    boxesChanged_ = true;
+    if (i + 1 == boxWindows_.size()) app_.PressOk();
+    return;
+  }
 }
 
 void WindowDriver::Refresh() {
@@ -201,6 +281,7 @@ void WindowDriver::Handle(const SDL_Event& e) {
       }
       break;
     }
+    case SDL_SYSWMEVENT: LoseDestroyedWindow(e); break;
     case SDL_QUIT:
       // Closing windows arrives as window events; a quit event is the system
       // asking the program to end (a terminal's Ctrl+C, a logout): end cleanly.
@@ -209,7 +290,7 @@ void WindowDriver::Handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.button != SDL_BUTTON_LEFT) break;
-      const tk::Point p{e.button.x, e.button.y};
+      const tk::Point p = GamePoint(e.button.x, e.button.y, scale_);
       const int box = BoxOf(e.button.windowID);
       if (box >= 0) {
         // Only the topmost box takes input.
@@ -232,9 +313,9 @@ void WindowDriver::Handle(const SDL_Event& e) {
       tk::Screen* s = ScreenOf(e.motion.windowID);
       if (s == nullptr) break;
       if (e.motion.state & SDL_BUTTON_LMASK)
-        app_.DragMouse(*s, {e.motion.x, e.motion.y});
+        app_.DragMouse(*s, GamePoint(e.motion.x, e.motion.y, scale_));
       else
-        app_.MoveMouse(*s, {e.motion.x, e.motion.y});
+        app_.MoveMouse(*s, GamePoint(e.motion.x, e.motion.y, scale_));
       break;
     }
     case SDL_TEXTINPUT: {
@@ -302,7 +383,7 @@ void WindowDriver::Step(std::int64_t until) {
 // The connection to the X server, when the windows live there: waiting on
 // it directly gives one sleep to the microsecond per turn of the loop.
 int WindowDriver::WindowSystemFd() {
-  if (windowSystemFd_ == -2 && !windows_.empty()) windowSystemFd_ = platform::WindowSystemFd(windows_.begin()->second);
+  if (windowSystemFd_ == -2 && !windows_.empty()) windowSystemFd_ = platform::WindowSystemFd(windows_.begin()->second.window);
   return windowSystemFd_ < 0 ? -1 : windowSystemFd_;
 }
 
@@ -348,26 +429,30 @@ void WindowDriver::ShowStartupFailure(const std::string& message) {
   box.title = "Application Error";
   box.text = message;
   box.Layout(backend, {0, 0, 1024, 768}, 0);
+  WatchWindowSystem();
+  std::string complaint;
+  const int scale = ChooseWindowScale(ReadScaleHints(), box.bounds.width, box.bounds.height, complaint);
   SDL_Window* w = SDL_CreateWindow("Application Error", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   box.bounds.width, box.bounds.height, 0);
+                                   box.bounds.width * scale, box.bounds.height * scale, 0);
   if (w == nullptr) return;
+  SDL_Surface* frame = nullptr;
   bool done = false;
   bool pressed = false;
   while (!done) {
-    if (SDL_Surface* s = SDL_GetWindowSurface(w)) {
-      RenderBox(box, s, backend);
-      SDL_UpdateWindowSurface(w);
-    }
+    PaintWindow(w, frame, scale, [&](SDL_Surface* target) { RenderBox(box, target, backend); });
     SDL_Event e;
     if (!SDL_WaitEvent(&e)) break;
     if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) done = true;
     if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_SPACE ||
                                   e.key.keysym.sym == SDLK_ESCAPE))
       done = true;
-    if (e.type == SDL_MOUSEBUTTONDOWN) pressed = box.OkButton().Contains({e.button.x, e.button.y});
-    if (e.type == SDL_MOUSEBUTTONUP && pressed && box.OkButton().Contains({e.button.x, e.button.y})) done = true;
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+      const bool onOk = box.OkButton().Contains(GamePoint(e.button.x, e.button.y, scale));
+      if (e.type == SDL_MOUSEBUTTONDOWN) pressed = onOk;
+      else if (pressed && onOk) done = true;
+    }
   }
-  SDL_DestroyWindow(w);
+  Destroy(w, frame);
 }
 
 }  // namespace platform

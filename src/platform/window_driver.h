@@ -27,6 +27,8 @@ class WindowDriver {
 
   // The picture every window shows as its icon (a BMP file in memory).
   void SetIcon(const unsigned char* bmp, std::size_t size);
+  // Screen pixels per pixel of the game (TARNU_SCALE, the desktop's scale).
+  int Scale() const { return scale_; }
   // Milliseconds since the driver started: the application clock.
   std::int64_t Clock() const;
   // The same clock to a fraction of a millisecond (how late a tick really was).
@@ -55,16 +57,34 @@ class WindowDriver {
   int WindowSystemFd();
   void Handle(const SDL_Event& e);
   void SyncWindows();
+  void SyncScreenWindows();
+  void SyncBoxWindows();
   void Present(bool force);
+  void LoseDestroyedWindow(const SDL_Event& e);
   tk::Screen* ScreenOf(Uint32 windowId) const;
   int BoxOf(Uint32 windowId) const;
+
+  // A screen's window: shown is what was last asked of the window system,
+  // not what it reports (a window manager unmaps windows while it takes
+  // them over).
+  struct ScreenWindow {
+    SDL_Window* window = nullptr;
+    SDL_Surface* frame = nullptr;
+    bool shown = false;
+  };
+  struct BoxWindow {
+    SDL_Window* window = nullptr;
+    SDL_Surface* frame = nullptr;
+  };
+  static void Destroy(SDL_Window*& window, SDL_Surface*& frame);
 
   tk::Application& app_;
   SdlBackend& backend_;
   std::chrono::steady_clock::time_point start_;
   SDL_Surface* icon_ = nullptr;
-  std::map<const tk::Screen*, SDL_Window*> windows_;
-  std::vector<SDL_Window*> boxWindows_;
+  int scale_ = 1;  // screen pixels per game pixel
+  std::map<const tk::Screen*, ScreenWindow> windows_;
+  std::vector<BoxWindow> boxWindows_;
   bool boxesChanged_ = true;
   const tk::Screen* raised_ = nullptr;
   bool swallowSpace_ = false;

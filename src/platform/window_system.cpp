@@ -1,0 +1,130 @@
+// Kept apart: the X headers define names (None, Status ...) that clash with
+// the toolkit's.
+#include "platform/window_system.h"
+
+#include <SDL_syswm.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace platform {
+
+int WindowSystemFd(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window == nullptr || !SDL_GetWindowWMInfo(window, &info)) return -1;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (info.subsystem == SDL_SYSWM_X11) return ConnectionNumber(info.info.x11.display);
+#endif
+#if defined(SDL_VIDEO_DRIVER_WINDOWS)
+  if (info.subsystem == SDL_SYSWM_WINDOWS) return 0;  // the thread's message queue
+#endif
+  return -1;
+}
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+
+namespace {
+
+bool X11Of(SDL_Window* window, SDL_SysWMinfo& info) {
+  SDL_VERSION(&info.version);
+  return window != nullptr && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11;
+}
+
+using ErrorHandler = int (*)(Display*, XErrorEvent*);
+ErrorHandler g_previousHandler = nullptr;
+bool g_raceReported = false;
+
+// What a request about one of our windows meets when another program got
+// there first: the window is gone (BadWindow, BadDrawable), or a window
+// manager unmapped or reparented it between our look and our request
+// (BadMatch, e.g. the focus for a window that is no longer viewable). Any
+// other error is a fault of ours and goes to the handler SDL installed.
+int SurviveRaces(Display* display, XErrorEvent* error) {
+  if (error->error_code != BadWindow && error->error_code != BadDrawable && error->error_code != BadMatch)
+    return g_previousHandler != nullptr ? g_previousHandler(display, error) : 0;
+  if (!g_raceReported) {
+    g_raceReported = true;
+    char text[160] = "";
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr,
+                 "tarnu: the window system refused a request about a window another program changed (%s, request "
+                 "%d); the game goes on, and such refusals are not reported again\n",
+                 text, error->request_code);
+  }
+  return 0;
+}
+
+// Only the destruction notices of the window system's own events are of use.
+int KeepDestroyNotices(void*, SDL_Event* e) {
+  return e->type != SDL_SYSWMEVENT ||
+         (e->syswm.msg->subsystem == SDL_SYSWM_X11 && e->syswm.msg->msg.x11.event.type == DestroyNotify);
+}
+
+}  // namespace
+
+void WatchWindowSystem() {
+  if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "x11") return;
+  // SDL installs its own handler when it connects, which ends the program
+  // at any error; SDL's later, temporary handlers put back whatever they
+  // found, so this one stays in place.
+  if (g_previousHandler == nullptr) g_previousHandler = XSetErrorHandler(SurviveRaces);
+  SDL_SetEventFilter(KeepDestroyNotices, nullptr);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool DestroyedBy(const SDL_Event& e, SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (e.type != SDL_SYSWMEVENT || e.syswm.msg->subsystem != SDL_SYSWM_X11 || !X11Of(window, info)) return false;
+  const XEvent& x = e.syswm.msg->msg.x11.event;
+  return x.type == DestroyNotify && x.xdestroywindow.window == info.info.x11.window;
+}
+
+bool WindowAlive(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!X11Of(window, info)) return window != nullptr;
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0;
+}
+
+bool CanTakeFocus(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!X11Of(window, info)) return window != nullptr;
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0 &&
+         attributes.map_state == IsViewable;
+}
+
+int DesktopDpiSetting() {
+  if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "x11") return 0;
+  // The resources the desktop loaded (xrdb) are a property of the root
+  // window, read with a connection of our own before any window exists.
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return 0;
+  double dpi = 0;
+  if (const char* resources = XResourceManagerString(display)) {
+    for (const char* line = resources; *line != '\0';) {
+      constexpr std::string_view kName = "Xft.dpi:";
+      if (std::strncmp(line, kName.data(), kName.size()) == 0) dpi = std::strtod(line + kName.size(), nullptr);
+      const char* end = std::strchr(line, '\n');
+      if (end == nullptr) break;
+      line = end + 1;
+    }
+  }
+  XCloseDisplay(display);
+  return dpi > 0 && dpi < 10000 ? static_cast<int>(dpi + 0.5) : 0;
+}
+
+#else  // no X11 beneath SDL
+
+void WatchWindowSystem() {}
+bool DestroyedBy(const SDL_Event&, SDL_Window*) { return false; }
+bool WindowAlive(SDL_Window* window) { return window != nullptr; }
+bool CanTakeFocus(SDL_Window* window) { return window != nullptr; }
+int DesktopDpiSetting() { return 0; }
+
+#endif
+
+}  // namespace platform
