@@ -157,35 +157,49 @@ void WindowDriver::SyncWindows() {
   }
 }
 
+// Windows to show are shown before those to hide are hidden. A screen that
+// changes at a mouse press (a double click) keeps its window on the desktop,
+// under the next one, until the press is over: the window system gives the
+// release to the window that took the press, and would lose it if that
+// window went first; SDL, still counting the button as held, would then let
+// the next press on the new screen go unseen.
 void WindowDriver::SyncScreenWindows() {
-  for (tk::Screen* s : app_.Screens()) {
-    auto found = windows_.find(s);
-    if (found != windows_.end() && s->Visible() != found->second.shown && !WindowAlive(found->second.window)) {
-      // Destroyed from outside before we heard of it: a new one takes its place.
-      Destroy(found->second.window, found->second.frame);
-      windows_.erase(found);
-      found = windows_.end();
+  for (const bool showing : {true, false}) {
+    for (tk::Screen* s : app_.Screens()) {
+      if (s->Visible() == showing) SyncScreenWindow(*s);
     }
-    if (found == windows_.end()) {
-      if (!s->Visible()) continue;
-      const tk::Rect b = s->Bounds();
-      // The program is listed under the application's title; framed windows show their caption.
-      const std::string title = s->Border() == tk::BorderKind::None ? app_.Title() : s->Caption();
-      SDL_Window* w = SDL_CreateWindow(title.c_str(), b.left * scale_, b.top * scale_, b.width * scale_,
-                                       b.height * scale_, FlagsFor(s->Border()) | SDL_WINDOW_HIDDEN);
-      if (w == nullptr) continue;
-      if (icon_) SDL_SetWindowIcon(w, icon_);
-      found = windows_.emplace(s, ScreenWindow{w}).first;
-    }
-    ScreenWindow& w = found->second;
-    if (s->Visible() == w.shown) continue;
-    w.shown = s->Visible();
-    if (w.shown) {
-      SDL_ShowWindow(w.window);
-      s->Invalidate();
-    } else {
-      SDL_HideWindow(w.window);
-    }
+  }
+}
+
+void WindowDriver::SyncScreenWindow(tk::Screen& s) {
+  auto found = windows_.find(&s);
+  if (found != windows_.end() && s.Visible() != found->second.shown && !WindowAlive(found->second.window)) {
+    // Destroyed from outside before we heard of it: a new one takes its place.
+    Destroy(found->second.window, found->second.frame);
+    windows_.erase(found);
+    found = windows_.end();
+  }
+  if (found == windows_.end()) {
+    if (!s.Visible()) return;
+    const tk::Rect b = s.Bounds();
+    // The program is listed under the application's title; framed windows show their caption.
+    const std::string title = s.Border() == tk::BorderKind::None ? app_.Title() : s.Caption();
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), b.left * scale_, b.top * scale_, b.width * scale_,
+                                     b.height * scale_, FlagsFor(s.Border()) | SDL_WINDOW_HIDDEN);
+    if (w == nullptr) return;
+    if (icon_) SDL_SetWindowIcon(w, icon_);
+    found = windows_.emplace(&s, ScreenWindow{w}).first;
+  }
+  ScreenWindow& w = found->second;
+  if (s.Visible() == w.shown) return;
+  w.shown = s.Visible();
+  if (w.shown) {
+    SDL_ShowWindow(w.window);
+    s.Invalidate();
+  } else if ((SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0) {
+    w.shown = true;  // hidden once the press is over
+  } else {
+    SDL_HideWindow(w.window);
   }
 }
 

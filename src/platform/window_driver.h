@@ -58,6 +58,7 @@ class WindowDriver {
   void Handle(const SDL_Event& e);
   void SyncWindows();
   void SyncScreenWindows();
+  void SyncScreenWindow(tk::Screen& s);
   void SyncBoxWindows();
   void Present(bool force);
   void LoseDestroyedWindow(const SDL_Event& e);

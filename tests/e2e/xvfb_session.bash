@@ -110,9 +110,10 @@ colour_changed() { read_colour "$2" "$3" "$4" "$5" && [ "$r $g $b $spread" != "$
 # previous one (wait for that one's effect first).
 clicks_apart() { sleep 0.7; }
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3;
+# A display of our own ($xvfb_screen, when a test sets it, gives its size):
+# Xvfb picks a free number and writes it to fd 3;
 # -noreset keeps the atoms when the last client goes.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_until "Xvfb did not start" test -s "$work/display"
 export DISPLAY=":$(cat "$work/display")"

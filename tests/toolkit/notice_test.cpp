@@ -198,8 +198,11 @@ TEST(ToolkitNotice, BoxesOpenOverTheGameAndStayInsideIt) {
     EXPECT_EQ(dx, dy) << "moved diagonally";
     const tk::Rect below = boxes[i - 1].bounds;
     const int belowDx = below.left - (area.left + (area.width - below.width) / 2);
-    if (dx == 0) ++restarts;
-    else EXPECT_EQ(dx, belowDx + 16) << "a small step from the box beneath";
+    if (dx == 0) {
+      ++restarts;
+    } else {
+      EXPECT_EQ(dx, belowDx + 16) << "a small step from the box beneath";
+    }
   }
   EXPECT_GT(restarts, 0) << "thirty boxes cannot all step away from the centre";
 }

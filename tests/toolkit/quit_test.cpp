@@ -123,7 +123,9 @@ TEST(ToolkitQuit, ClosingTheLastWindowShowingEndsTheGame) {
     const bool wasVisible = closed.Visible();
     h.app().CloseWindow(closed);
     EXPECT_EQ(h.app().QuitRequested(), c.quits);
-    if (c.quits) EXPECT_EQ(h.app().ExitCode(), 0);
+    if (c.quits) {
+      EXPECT_EQ(h.app().ExitCode(), 0);
+    }
     EXPECT_EQ(closed.Visible(), wasVisible && c.quits) << "hidden, unless the game ends";
   }
 }
