@@ -169,7 +169,7 @@ TEST(ToolkitNotice, TheTraceQuotesTheText) {
 // centred on the main window, each one over others a step down and right,
 // and never beyond the main window's edges, however many pile up.
 TEST(ToolkitNotice, BoxesOpenOverTheGameAndStayInsideIt) {
-  HeadlessApp h;
+  ToolkitApp h;
   h.app().desktop = {3840, 2160};
   tk::Screen main("Main", {"Main", {200, 112, 632, 449}});
   const tk::Rect area = main.Bounds();
@@ -209,7 +209,7 @@ TEST(ToolkitNotice, BoxesOpenOverTheGameAndStayInsideIt) {
 
 // Before any screen exists the boxes open in the middle of the desktop.
 TEST(ToolkitNotice, WithoutScreensABoxOpensInTheMiddleOfTheDesktop) {
-  HeadlessApp h;
+  ToolkitApp h;
   h.app().desktop = {1000, 800};
   h.app().ShowNotice("Hola");
   const tk::Rect b = h.app().Boxes()[0].bounds;

@@ -112,7 +112,7 @@ TEST(ToolkitQuit, ClosingTheLastWindowShowingEndsTheGame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HeadlessApp h;
+    ToolkitApp h;
     Log log;
     QuitScreen main(log);
     tk::Screen other("Other", {"Other", {0, 0, 200, 100}});
