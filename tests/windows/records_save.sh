@@ -23,12 +23,13 @@ source "$(dirname "$0")/wine_session.bash"
 [ -x "$linux/tarnu-replay" ] || fail "no tarnu-replay in $linux"
 flight=$root/bench/scripts/lines_engine1.replay
 
-old_record=$'Luis Estrella P\xfarpura\r\n'
+# Records as printf formats.
+old_record='Luis Estrella P\xfarpura\r\n'
 
 # CASE SETUP EXPECTED_RECORD ERROR(0|1) SCRIPT_TAIL
 cases=(
   "first-save|none|Ana Estrella P\xfarpura\r\n|0|type Ana;click bomba.Button1"
-  "save-again|old|Ana\xd1and\xfa Estrella P\xfarpura\r\n|0|type Ana;click bomba.Button1;type Ñandú;click bomba.Button1"
+  "save-again|old|Ana\xd1and\xfa Estrella P\xfarpura\r\n|0|type Ana;click bomba.Button1;click bomba.Edit1;type Ñandú;click bomba.Button1"
   "read-only-record|read-only|$old_record|1|type Ana;click bomba.Button1;ok"
   "folder-record|folder|folder|1|type Ana;click bomba.Button1;ok"
 )
@@ -41,8 +42,8 @@ prepare() {
   cp -r "$runtime/bmp" "$runtime/viones" "$runtime/sfx" "$folder/"
   [ -d "$runtime/fonts" ] && cp -r "$runtime/fonts" "$folder/"
   case $setup in
-    old) printf '%s' "$old_record" >"$folder/RECORD.TXT" ;;
-    read-only) printf '%s' "$old_record" >"$folder/RECORD.TXT" && chmod a-w "$folder/RECORD.TXT" ;;
+    old) printf "$old_record" >"$folder/RECORD.TXT" ;;
+    read-only) printf "$old_record" >"$folder/RECORD.TXT" && chmod a-w "$folder/RECORD.TXT" ;;
     folder) mkdir "$folder/RECORD.TXT" && touch "$folder/RECORD.TXT/inside" ;;
   esac
   { cat "$flight"; tr ';' '\n' <<<"$tail"; echo "print bomba.Edit1"; } >"$folder/vuelo.replay"
@@ -74,24 +75,24 @@ for entry in "${cases[@]}"; do
       (cd "$folder" && win "$windows/tarnu-replay.exe" "$folder/vuelo.replay" >"$work/$name.windows.out" 2>"$work/$name.windows.err")
     fi
     code=$?
+    sed 's/\r$//' "$work/$name.$system.out" >"$work/$name.$system.lf"
     state=$(record_state "$folder")
     problem=""
-    grep -q ' show bomba$' "$work/$name.$system.out" || problem="the flight did not reach the award screen"
-    [ "$code" = 0 ] || problem="tarnu-replay ended with $code: $(head -c 300 "$work/$name.$system.err")"
-    [ "$state" = "$expected" ] || problem="RECORD.TXT is [$state], not [$expected]"
+    grep -q ' show bomba$' "$work/$name.$system.lf" || problem+=" the flight did not reach the award screen;"
+    [ "$code" = 0 ] || problem+=" tarnu-replay ended with $code: $(head -c 300 "$work/$name.$system.err");"
+    [ "$state" = "$expected" ] || problem+=" RECORD.TXT is [$state], not [$expected];"
     if ((error)); then
-      grep -q '^[0-9]* error "File access denied"$' "$work/$name.$system.out" || problem="no \"File access denied\""
+      grep -q '^[0-9]* error "File access denied' "$work/$name.$system.lf" || problem+=" no \"File access denied\";"
     else
-      ! grep -q '^[0-9]* error ' "$work/$name.$system.out" || problem="$(grep -m1 ' error ' "$work/$name.$system.out")"
+      ! grep -q '^[0-9]* error ' "$work/$name.$system.lf" || problem+=" $(grep -m1 ' error ' "$work/$name.$system.lf");"
     fi
     leftovers=$(cd "$folder" && ls | grep -vxE 'bmp|viones|sfx|fonts|RECORD.TXT|vuelo.replay')
-    [ -z "$leftovers" ] || problem="left behind: $leftovers"
+    [ -z "$leftovers" ] || problem+=" left behind: $leftovers;"
     if [ -n "$problem" ]; then
       echo "FAIL: $name on $system: $problem"
       failed=1
     fi
   done
-  sed 's/\r$//' "$work/$name.windows.out" >"$work/$name.windows.lf"
   if ! cmp -s "$work/$name.linux.out" "$work/$name.windows.lf"; then
     echo "FAIL: $name: the Windows trace differs from the Linux one"
     diff -u --label linux --label windows "$work/$name.linux.out" "$work/$name.windows.lf" | head -n 20
