@@ -14,17 +14,6 @@ rounds=${TARNU_EARLY_CLICK_ROUNDS:-5}
 wm_pid=""
 trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; cleanup' EXIT
 
-# await WHAT COMMAND...: runs COMMAND until it succeeds, for a generous
-# while; fails with WHAT, or as soon as the game has ended.
-await() {
-  local what=$1 end=$((SECONDS + ${TARNU_E2E_DEADLINE:-60}))
-  shift
-  until "$@"; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $what"
-    ((SECONDS < end)) || fail "$what"
-    sleep 0.1
-  done
-}
 showing() { found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" | head -n1); [ -n "$found" ]; }
 at() { echo "$((200 + $1)) $((112 + $2))"; }
 # The mean colour of a rectangle of the desktop in $r $g $b (0..255).
@@ -43,7 +32,7 @@ play_rounds() {
     # As soon as the selection's window is there, before anything else.
     until showing Tarnu "$menu"; do kill -0 "$game_pid" 2>/dev/null || fail "the game ended"; done
     xdotool mousemove $(at 560 160) click 1
-    await "$1, round $round: the click on the screen just shown was lost" option_lit
+    wait_until "$1, round $round: the click on the screen just shown was lost" option_lit
     x11 close "$found"
     wait_for_end "$1, round $round: closing the last window"
     [ "$code" = 0 ] || fail "$1, round $round: closing the last window ended the game with $code"
@@ -55,11 +44,8 @@ play_rounds "no window manager"
 if command -v openbox >/dev/null 2>&1; then
   openbox --sm-disable >/dev/null 2>&1 &
   wm_pid=$!
-  end=$((SECONDS + ${TARNU_E2E_DEADLINE:-60}))
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    ((SECONDS < end)) || fail "openbox did not take over the desktop"
-    sleep 0.1
-  done
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  wait_until "openbox did not take over the desktop" wm_running
   play_rounds "under openbox"
 fi
 exit 0

@@ -11,15 +11,6 @@ runtime=${1:?usage: scaled_window.sh RUNTIME_FOLDER}
 xvfb_screen=2048x1536x24
 source "$(dirname "$0")/xvfb_session.bash"
 
-await() {
-  local what=$1 end=$((SECONDS + ${TARNU_E2E_DEADLINE:-60}))
-  shift
-  until "$@"; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $what"
-    ((SECONDS < end)) || fail "$what"
-    sleep 0.1
-  done
-}
 seen=""
 showing() { found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1); [ -n "$found" ]; }
 geometry_is() {
@@ -39,8 +30,8 @@ xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192" || fail 
 
 # --- Forced to its own size: as ever.
 TARNU_SCALE=1 start_game
-await "TARNU_SCALE=1: the menu is not at 200,112 632x449 (seen $seen)" geometry_is "$window" "200,112 632x449"
-await "TARNU_SCALE=1: the menu shows nothing" painted 632x449+200+112
+wait_until "TARNU_SCALE=1: the menu is not at 200,112 632x449" geometry_is "$window" "200,112 632x449"
+wait_until "TARNU_SCALE=1: the menu shows nothing" painted 632x449+200+112
 import -window root -crop 632x449+200+112 +repage "$out_dir/scaled_menu_1.png" || fail "no screenshot"
 x11 close "$window"
 wait_for_end "TARNU_SCALE=1: closing the menu"
@@ -48,8 +39,8 @@ echo "ok: TARNU_SCALE=1 keeps the windows at their own size"
 
 # --- The desktop's scale: twice the size, crisp.
 start_game
-await "Xft.dpi 192: the menu is not at 400,224 1264x898 (seen $seen)" geometry_is "$window" "400,224 1264x898"
-await "Xft.dpi 192: the menu shows nothing" painted 1264x898+400+224
+wait_until "Xft.dpi 192: the menu is not at 400,224 1264x898" geometry_is "$window" "400,224 1264x898"
+wait_until "Xft.dpi 192: the menu shows nothing" painted 1264x898+400+224
 import -window root -crop 1264x898+400+224 +repage "$out_dir/scaled_menu_2.png" || fail "no screenshot"
 # Every 2x2 square one colour: halving and doubling again gives the same picture.
 differing=$(convert "$out_dir/scaled_menu_2.png" -sample 50% -sample 200% "$out_dir/scaled_menu_2.png" \
@@ -60,10 +51,10 @@ differing=$(convert "$out_dir/scaled_menu_1.png" -sample 200% "$out_dir/scaled_m
   -metric AE -compare -format '%[distortion]' info: 2>/dev/null)
 [ "$differing" = 0 ] || fail "Xft.dpi 192: the doubled menu is not the menu doubled ($differing pixels differ)"
 xdotool mousemove $((400 + 2 * 140)) $((224 + 2 * 392)) click --repeat 2 --delay 80 1  # "ABOUT"
-await "Xft.dpi 192: a double click on ABOUT at its doubled place opened nothing" showing About
+wait_until "Xft.dpi 192: a double click on ABOUT at its doubled place opened nothing" showing About
 about=$found
-await "Xft.dpi 192: About is not at 796,302 384x738 (seen $seen)" geometry_is "$about" "796,302 384x738"
-await "Xft.dpi 192: About shows nothing" painted 384x738+796+302
+wait_until "Xft.dpi 192: About is not at 796,302 384x738" geometry_is "$about" "796,302 384x738"
+wait_until "Xft.dpi 192: About shows nothing" painted 384x738+796+302
 import -window root -crop 384x738+796+302 +repage "$out_dir/scaled_about_2.png" || fail "no screenshot"
 x11 close "$about"
 x11 close "$window"
