@@ -5,8 +5,6 @@
 
 namespace platform {
 
-namespace {
-
 bool ToKey(SDL_Keycode k, tk::Key& out) {
   switch (k) {
     case SDLK_TAB: out = tk::Key::Tab; return true;
@@ -29,8 +27,6 @@ bool ToKey(SDL_Keycode k, tk::Key& out) {
     default: return false;
   }
 }
-
-}  // namespace
 
 bool KeyboardInput::Handle(const SDL_Event& e) {
   if (e.type == SDL_TEXTINPUT) {

@@ -5,8 +5,12 @@
 #include <SDL.h>
 
 #include "toolkit/application.h"
+#include "toolkit/keys.h"
 
 namespace platform {
+
+// The toolkit key of an SDL key code; false for keys the toolkit does not know.
+bool ToKey(SDL_Keycode k, tk::Key& out);
 
 class KeyboardInput {
  public:

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/desktop_shot.h"
+#include "platform/keyboard_input.h"
 #include "platform/surface_canvas.h"
 #include "platform/wait.h"
 #include "platform/window_scale.h"
@@ -25,29 +26,6 @@ Uint32 FlagsFor(tk::BorderKind kind) {
     case tk::BorderKind::Sizeable: return SDL_WINDOW_RESIZABLE;
   }
   return 0;
-}
-
-bool ToKey(SDL_Keycode k, tk::Key& out) {
-  switch (k) {
-    case SDLK_TAB: out = tk::Key::Tab; return true;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: out = tk::Key::Enter; return true;
-    case SDLK_ESCAPE: out = tk::Key::Escape; return true;
-    case SDLK_SPACE: out = tk::Key::Space; return true;
-    case SDLK_BACKSPACE: out = tk::Key::Backspace; return true;
-    case SDLK_DELETE: out = tk::Key::Delete; return true;
-    case SDLK_LEFT: out = tk::Key::Left; return true;
-    case SDLK_RIGHT: out = tk::Key::Right; return true;
-    case SDLK_UP: out = tk::Key::Up; return true;
-    case SDLK_DOWN: out = tk::Key::Down; return true;
-    case SDLK_HOME: out = tk::Key::Home; return true;
-    case SDLK_END: out = tk::Key::End; return true;
-    case SDLK_a: out = tk::Key::A; return true;
-    case SDLK_c: out = tk::Key::C; return true;
-    case SDLK_v: out = tk::Key::V; return true;
-    case SDLK_x: out = tk::Key::X; return true;
-    default: return false;
-  }
 }
 
 // Paints through `paint` into the window: straight into its surface at
