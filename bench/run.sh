@@ -79,8 +79,16 @@ realtime_flight() {
   else
     ending="hit at ${hit:-?} ms, flew on to the script's end"
   fi
+  # The same script on the virtual clock: the real flight must be the same game.
+  local alike
+  "$runtime/tarnu-replay" "$here/scripts/$name.replay" >"$work/$name.virtual" 2>/dev/null || true
+  if cmp -s "$work/$name.trace" "$work/$name.virtual"; then
+    alike="the same trace as on the virtual clock ($(wc -l <"$work/$name.trace") lines)"
+  else
+    alike="PARTS from the virtual flight: $(diff "$work/$name.virtual" "$work/$name.trace" | sed -n 2p)"
+  fi
   echo "  $name: $(sed 's/^tarnu-replay --realtime: //' "$work/$name.summary" | tail -n1) (goal: p99 <= 2 ms, none lost or doubled)"
-  echo "    $ending; peak resident size $(($(tail -n1 "$work/$name.rss") / 1024)) MB"
+  echo "    $ending; $alike; peak resident size $(($(tail -n1 "$work/$name.rss") / 1024)) MB"
 }
 
 echo "== (b) timer accuracy in the real loop, (c) processor time in flight, (e) peak resident size"

@@ -1,6 +1,7 @@
 #include "platform/window_driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <thread>
@@ -58,8 +59,15 @@ tk::Point GamePoint(int x, int y, int scale) {
 
 }  // namespace
 
-WindowDriver::WindowDriver(tk::Application& app, SdlBackend& backend)
-    : app_(app), backend_(backend), start_(std::chrono::steady_clock::now()) {
+WindowDriver::WindowDriver(tk::Application& app, SdlBackend& backend) : app_(app), backend_(backend) {
+  // SDL stamps events in whole milliseconds of the same clock as its precise
+  // counter: start both at the turn of a millisecond (within 1 ms), so that
+  // an event's stamp and the precise clock read alike.
+  const Uint64 ticks = SDL_GetTicks64();
+  while ((startTicks_ = SDL_GetTicks64()) == ticks) {
+  }
+  startCount_ = SDL_GetPerformanceCounter();
+  countsPerMs_ = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
   WatchWindowSystem();
   // A click that brings a window to the front is a click for it too: the
   // first click on a screen just shown must not be lost to the focus.
@@ -96,12 +104,16 @@ void WindowDriver::SetIcon(const unsigned char* bmp, std::size_t size) {
   for (auto& [s, w] : windows_) SDL_SetWindowIcon(w.window, icon_);
 }
 
-std::int64_t WindowDriver::Clock() const {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
-}
+std::int64_t WindowDriver::Clock() const { return static_cast<std::int64_t>(std::floor(PreciseClock())); }
 
 double WindowDriver::PreciseClock() const {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+  return static_cast<double>(SDL_GetPerformanceCounter() - startCount_) / countsPerMs_;
+}
+
+std::int64_t WindowDriver::ArrivalOf(const SDL_Event& e) const {
+  // The stamp is 32 bits of SDL's ticks: the difference survives its wrap
+  // (and an event stamped before the start comes out before 0).
+  return static_cast<Sint32>(e.common.timestamp - static_cast<Uint32>(startTicks_));
 }
 
 SDL_Window* WindowDriver::WindowOf(const tk::Screen& s) const {
@@ -250,9 +262,6 @@ void WindowDriver::Refresh() {
 }
 
 void WindowDriver::Handle(const SDL_Event& e) {
-  // Input is handled at the time it arrives, not at the last timer check:
-  // a timer it enables counts from now, a sound it plays starts now.
-  app_.SetNow(std::max(app_.Now(), Clock()));
   switch (e.type) {
     case SDL_WINDOWEVENT: {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -348,28 +357,23 @@ void WindowDriver::Handle(const SDL_Event& e) {
 
 bool WindowDriver::TimerDueWithin(double ms) const {
   std::int64_t due = 0;
-  return app_.NextDue(due) && static_cast<double>(due) - PreciseClock() < ms;
+  return app_.NextDue(due) && static_cast<double>(clock_.WallTime(due)) - PreciseClock() < ms;
 }
 
 void WindowDriver::Step(std::int64_t until) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) arrived_.push_back(e);
+  std::vector<tk::RealTimeClock::Input> inputs;
+  inputs.reserve(arrived_.size());
+  for (const SDL_Event& event : arrived_) inputs.push_back({ArrivalOf(event), [this, event] { Handle(event); }});
+  arrived_.clear();
+  // Read after the events, so that none arrived after it.
+  clock_.HandOver(app_, Clock(), inputs, until);
   SyncWindows();
   // A frame never holds up a tick: when a timer falls due before a present
   // would be done, the tick goes first and the frame right after it, at
   // worst one frame late.
   if (!TimerDueWithin(presentMs_) || Clock() - lastPresent_ >= 2 * frameMs_) Present(false);
-  std::int64_t now = Clock();
-  std::int64_t wake = until;
-  std::int64_t due = 0;
-  if (app_.NextDue(due)) wake = std::min(wake, due);
-  bool dirty = false;
-  for (tk::Screen* s : app_.Screens()) dirty = dirty || (s->Visible() && s->Dirty());
-  if (dirty) wake = std::min(wake, lastPresent_ + frameMs_);
-  SDL_Event e;
-  if (WaitForEvent(std::min(wake, now + 1000), e)) {
-    Handle(e);
-    while (!app_.QuitRequested() && SDL_PollEvent(&e)) Handle(e);
-  }
-  if (!app_.QuitRequested()) app_.RunDueTimers([this] { return Clock(); });
 }
 
 // The connection to the X server, when the windows live there: waiting on
@@ -379,26 +383,48 @@ int WindowDriver::WindowSystemFd() {
   return windowSystemFd_ < 0 ? -1 : windowSystemFd_;
 }
 
-// Sleeps until the clock reaches `wake` or an event arrives. Timers fire on
-// time to a fraction of a millisecond, and each turn of the loop asks the
-// window system for its news once: on this machine class every wake-up and
-// every look at the connection costs more than the work of a tick.
-bool WindowDriver::WaitForEvent(std::int64_t wake, SDL_Event& e) {
-  if (SDL_PollEvent(&e)) return true;  // what is queued already; sends our requests too
-  const double left = static_cast<double>(wake) - PreciseClock();
-  if (left <= 0) return false;
-  if (const int fd = WindowSystemFd(); fd >= 0) return platform::WaitForConnection(fd, left) && SDL_PollEvent(&e);
+// Timers fire on time to a fraction of a millisecond, and each turn of the
+// loop asks the window system for its news once: on this machine class every
+// wake-up and every look at the connection costs more than the work of a
+// tick.
+void WindowDriver::Wait(std::int64_t until) {
+  if (app_.QuitRequested()) return;
+  std::int64_t wakeGame = until;
+  std::int64_t due = 0;
+  if (app_.NextDue(due)) wakeGame = std::min(wakeGame, due);
+  double wake = static_cast<double>(clock_.WallTime(wakeGame));
+  bool dirty = false;
+  for (tk::Screen* s : app_.Screens()) dirty = dirty || (s->Visible() && s->Dirty());
+  if (dirty) wake = std::min(wake, static_cast<double>(lastPresent_ + frameMs_));
+  wake = std::min(wake, PreciseClock() + 1000.0);
+  SDL_Event e;
+  if (SDL_PollEvent(&e)) {  // what is queued already; sends our requests too
+    arrived_.push_back(e);
+    return;
+  }
+  const double left = wake - PreciseClock();
+  if (left <= 0) return;
+  if (const int fd = WindowSystemFd(); fd >= 0) {
+    platform::WaitForConnection(fd, left);
+    return;
+  }
   // No connection to watch: SDL's wait counts whole milliseconds and may wake
   // up to one late, so it is asked to wake a little early and the last
   // stretch is slept to the microsecond.
   constexpr double kPreciseTailMs = 2.0;
-  if (left > kPreciseTailMs && SDL_WaitEventTimeout(&e, static_cast<int>(left - kPreciseTailMs))) return true;
-  std::this_thread::sleep_until(start_ + std::chrono::milliseconds(wake));
-  return SDL_PollEvent(&e) != 0;
+  if (left > kPreciseTailMs && SDL_WaitEventTimeout(&e, static_cast<int>(left - kPreciseTailMs))) {
+    arrived_.push_back(e);
+    return;
+  }
+  const double tail = wake - PreciseClock();
+  if (tail > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(tail));
 }
 
 void WindowDriver::Loop(std::int64_t until) {
-  while (!app_.QuitRequested() && Clock() < until) Step(until);
+  while (!app_.QuitRequested() && app_.Now() < until) {
+    Step(until);
+    if (app_.Now() < until) Wait(until);
+  }
 }
 
 void WindowDriver::RunUntil(std::int64_t until) {
@@ -408,8 +434,10 @@ void WindowDriver::RunUntil(std::int64_t until) {
 }
 
 int WindowDriver::Run() {
-  constexpr std::int64_t kForever = std::int64_t{1} << 60;
-  while (!app_.QuitRequested()) Step(kForever);
+  while (!app_.QuitRequested()) {
+    Step();
+    Wait();
+  }
   return app_.ExitCode();
 }
 

@@ -1,11 +1,13 @@
 // The real game loop: every visible screen and box is an SDL window; mouse
-// and typed characters become toolkit input; the loop sleeps until the next
-// timer or input and presents at most once per display refresh.
+// and typed characters become toolkit input, each at the moment SDL stamped
+// it; the game's time follows the wall clock (toolkit/real_time_clock.h).
+// One turn of the loop is a step (hand over everything due by now, present)
+// and a wait (sleep until the next tick, frame or input); a browser calls the
+// step once per animation frame and lets the page do the waiting.
 #pragma once
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +16,7 @@
 
 #include "platform/sdl_backend.h"
 #include "toolkit/application.h"
+#include "toolkit/real_time_clock.h"
 #include "toolkit/screen.h"
 
 namespace platform {
@@ -29,14 +32,23 @@ class WindowDriver {
   void SetIcon(const unsigned char* bmp, std::size_t size);
   // Screen pixels per pixel of the game (TARNU_SCALE, the desktop's scale).
   int Scale() const { return scale_; }
-  // Milliseconds since the driver started: the application clock.
+  // Milliseconds since the driver started: the wall clock.
   std::int64_t Clock() const;
   // The same clock to a fraction of a millisecond (how late a tick really was).
   double PreciseClock() const;
+  // How the game's time stands against the wall clock.
+  const tk::RealTimeClock& GameClock() const { return clock_; }
   // Runs until the quit request is taken; returns the exit code.
   int Run();
-  // Runs the loop until the clock reaches `until` or the game quits, then
-  // brings the windows up to date.
+  // One step: hands the game every input that came and every tick due by
+  // now, in order of game time and never beyond game time `until`; brings
+  // the windows in line and presents when a frame is due. Never waits.
+  void Step(std::int64_t until = tk::RealTimeClock::kForever);
+  // Sleeps until the next tick (not beyond game time `until`) or frame is
+  // due, or input arrives.
+  void Wait(std::int64_t until = tk::RealTimeClock::kForever);
+  // Steps and waits until the game's time reaches `until` (ticks due then
+  // included) or the game quits, then brings the windows up to date.
   void RunUntil(std::int64_t until);
   // The same loop, without the final refresh: frames come at their own pace.
   void Loop(std::int64_t until);
@@ -51,10 +63,10 @@ class WindowDriver {
   static void ShowStartupFailure(const std::string& message);
 
  private:
-  void Step(std::int64_t until);
-  bool WaitForEvent(std::int64_t wake, SDL_Event& e);
   bool TimerDueWithin(double ms) const;
   int WindowSystemFd();
+  // The wall time SDL stamped on an event.
+  std::int64_t ArrivalOf(const SDL_Event& e) const;
   void Handle(const SDL_Event& e);
   void SyncWindows();
   void SyncScreenWindows();
@@ -81,7 +93,14 @@ class WindowDriver {
 
   tk::Application& app_;
   SdlBackend& backend_;
-  std::chrono::steady_clock::time_point start_;
+  // The start of the wall clock, in SDL's ticks and in its precise counter,
+  // taken at the same moment so that the two agree.
+  Uint64 startTicks_ = 0;
+  Uint64 startCount_ = 0;
+  double countsPerMs_ = 1e6;
+  tk::RealTimeClock clock_;
+  // What the wait took from SDL's queue, for the next step.
+  std::vector<SDL_Event> arrived_;
   SDL_Surface* icon_ = nullptr;
   int scale_ = 1;  // screen pixels per game pixel
   std::map<const tk::Screen*, ScreenWindow> windows_;

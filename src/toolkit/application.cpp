@@ -9,6 +9,7 @@
 #include "toolkit/error.h"
 #include "toolkit/quote.h"
 #include "toolkit/screen.h"
+#include "toolkit/text_layout.h"
 #include "toolkit/timer.h"
 
 namespace tk {
@@ -139,9 +140,9 @@ void Application::FireNext() {
   CheckOwningThread("a timer ticked");
   Timer* timer = schedule_.front();
   const std::int64_t due = timer->DueAt();
-  const std::int64_t fired = now_;
-  timer->Rearm(fired);
-  if (OnTick) OnTick(*timer, due, fired);
+  now_ = due;
+  timer->Rearm();
+  if (OnTick) OnTick(*timer, due);
   RunEvent([timer] {
     if (timer->OnTimer) timer->OnTimer();
   });
@@ -149,25 +150,8 @@ void Application::FireNext() {
 
 void Application::RunTimersUntil(std::int64_t until) {
   std::int64_t due = 0;
-  while (!quit_ && NextDue(due) && due <= until) {
-    now_ = std::max(now_, due);
-    FireNext();
-  }
+  while (!quit_ && NextDue(due) && due <= until) FireNext();
   if (!quit_) now_ = std::max(now_, until);
-}
-
-void Application::RunDueTimers(const std::function<std::int64_t()>& realClock) {
-  std::int64_t due = 0;
-  now_ = realClock();
-  // Only what is due now: whatever falls due while these handlers run waits
-  // for the next turn of the loop, so slow handlers never starve the input.
-  const std::int64_t horizon = now_;
-  // A timer late by more than its interval fires once, not once per missed
-  // period: Rearm() counts the next period from the late tick.
-  while (!quit_ && NextDue(due) && due <= horizon) {
-    FireNext();
-    now_ = realClock();
-  }
 }
 
 // ---------------------------------------------------------------- handlers
@@ -233,6 +217,7 @@ Rect Application::BoxArea() const {
 
 void Application::PressOk() {
   if (boxes_.empty()) return;
+  RecordInput("ok");
   std::function<void()> then = std::move(boxes_.back().then);
   boxes_.pop_back();
   Trace("ok");
@@ -255,14 +240,22 @@ Control* Application::ControlAt(Screen& s, Point p) { return s.HitTest(p); }
 void Application::PressMouse(Screen& s, Point p, int clicks, bool shift) {
   if (!boxes_.empty() || !s.Visible()) return;  // a box takes all input
   RunEvent([&] {
-    if (active_ != &s) Activate(s);
+    if (active_ != &s) {
+      // A click's press and release are one command of a script, at the
+      // release: the activation at the press is a command of its own.
+      RecordInput("focus " + s.Name());
+      Activate(s);
+    }
     Control* c = s.HitTest(p);
     // The window system reports a double click for the second press of a
     // pair; a third quick press is a plain press again.
     if (clicks >= 2 && clicks % 2 == 0) {
       pressed_ = nullptr;
       pressedScreen_ = nullptr;
-      if (c != nullptr && c->OnDblClick) c->OnDblClick();
+      if (c != nullptr && c->OnDblClick) {
+        RecordInput("dblpress " + s.Name() + "." + c->Name());
+        c->OnDblClick();
+      }
       return;
     }
     pressed_ = c;
@@ -288,7 +281,11 @@ void Application::ReleaseMouse(Screen& s, Point p) {
   pressedScreen_ = nullptr;
   if (pressed == nullptr || !s.Visible()) return;
   // The click is delivered on release over the control that was pressed.
-  if (s.HitTest(p) != pressed) return;
+  if (s.HitTest(p) != pressed) {
+    RecordInput("# a press on " + s.Name() + "." + pressed->Name() + " let go elsewhere: no command does it");
+    return;
+  }
+  RecordInput("click " + s.Name() + "." + pressed->Name());
   RunEvent([&] {
     if (pressed->OnClick) pressed->OnClick();
   });
@@ -306,6 +303,8 @@ void Application::TypeChar(char32_t c) {
   if (!boxes_.empty()) return;
   Screen* s = active_;
   if (s == nullptr) return;
+  // A line of a script holds any character but the control characters.
+  RecordInput(c >= U' ' && c != U'\x7f' ? "key " + ToUtf8(c) : "# a control character was typed: no command does it");
   RunEvent([&] {
     Control* f = s->FocusedControl();
     if (f != nullptr && f->Showing()) {
@@ -324,6 +323,7 @@ void Application::PressKey(Key k, bool shift, bool ctrl) {
   }
   Screen* s = active_;
   if (s == nullptr) return;
+  RecordInput("# an editing key was pressed: no command does it");
   RunEvent([&] {
     if (k == Key::Tab && !ctrl) {
       s->FocusNext();
@@ -337,6 +337,7 @@ void Application::PressKey(Key k, bool shift, bool ctrl) {
 void Application::CloseWindow(Screen& s) {
   // A box takes all input; a request for a window already hidden comes too late.
   if (!boxes_.empty() || !s.Visible()) return;
+  RecordInput("close " + s.Name());
   // Closing the main window ends the game, and so does closing the last one
   // showing: a game with no window left could not be ended by the player.
   const bool othersShowing = std::any_of(screens_.begin(), screens_.end(),
@@ -350,6 +351,7 @@ void Application::CloseWindow(Screen& s) {
 
 void Application::BringToFront(Screen& s) {
   if (!boxes_.empty() || !s.Visible() || active_ == &s) return;
+  RecordInput("focus " + s.Name());
   RunEvent([&] { Activate(s); });
 }
 
@@ -357,6 +359,10 @@ void Application::BringToFront(Screen& s) {
 
 void Application::Trace(const std::string& what) {
   if (trace_) trace_(std::to_string(now_) + " " + what);
+}
+
+void Application::RecordInput(const std::string& command) {
+  if (inputSink_) inputSink_(now_, command);
 }
 
 void Application::RegisterVariable(const std::string& name, std::function<std::string()> read) {

@@ -55,19 +55,21 @@ class Application {
   void Activate(Screen& s);
 
   // --- clock and timers
+  // The game's time: the time of the event being handled (a tick's due
+  // time, an input's moment). Every handler reads it; drivers move it only
+  // by handing events over (below, and RealTimeClock for the wall clock).
   std::int64_t Now() const { return now_; }
-  void SetNow(std::int64_t t) { now_ = t; }
   void Schedule(Timer& t);
   void Unschedule(Timer& t);
   // Due time of the next timer, if any is enabled.
   bool NextDue(std::int64_t& due) const;
   // Fires every timer due at or before `until`, one at a time, in order of
-  // due time then arming; the clock stands at each due time (virtual) or is
-  // read from `realClock` (real time). Stops early on a quit request.
+  // due time then arming, the clock standing at each due time; then the
+  // clock stands at `until`. Stops early on a quit request. An input at
+  // `until` comes after this: ticks due at the same moment go first.
   void RunTimersUntil(std::int64_t until);
-  void RunDueTimers(const std::function<std::int64_t()>& realClock);
-  // Observes every tick: due time and the time it fired (benchmarks).
-  std::function<void(const Timer&, std::int64_t due, std::int64_t fired)> OnTick;
+  // Observes every tick, with its due time (benchmarks).
+  std::function<void(const Timer&, std::int64_t due)> OnTick;
   // Observes every start, restart or stop of a timer's countdown (enabled or
   // disabled, new interval), after the change: the due times a benchmark
   // counts ticks against.
@@ -114,6 +116,14 @@ class Application {
   bool Tracing() const { return static_cast<bool>(trace_); }
   void Trace(const std::string& what);
 
+  // --- what the player does (off unless a driver sets a sink): every input
+  // that reaches the game, as the replay script's command that does the
+  // same (docs/replay.md), with the game time it was handled at; a "#"
+  // remark for what a script cannot say.
+  void SetInputSink(std::function<void(std::int64_t at, const std::string& command)> sink) {
+    inputSink_ = std::move(sink);
+  }
+
   // --- game globals by name, for the replay driver's print
   void RegisterVariable(const std::string& name, std::function<std::string()> read);
   bool ReadVariable(const std::string& name, std::string& value) const;
@@ -126,6 +136,7 @@ class Application {
   template <typename F>
   void RunEvent(F&& fn);
   void AfterEvent();
+  void RecordInput(const std::string& command);
   void FireNext();
   static bool Earlier(const Timer* a, const Timer* b);
   void SiftUp(std::size_t at);
@@ -152,6 +163,7 @@ class Application {
   Control* capture_ = nullptr;
   Screen* pressedScreen_ = nullptr;
   std::function<void(const std::string&)> trace_;
+  std::function<void(std::int64_t, const std::string&)> inputSink_;
   std::map<std::string, std::function<std::string()>> variables_;
 
   friend class Timer;

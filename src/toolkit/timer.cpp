@@ -39,11 +39,10 @@ void Timer::SetInterval(int ms) {
   if (App().OnTimerChange) App().OnTimerChange(*this);
 }
 
-void Timer::Rearm(std::int64_t firedAt) {
+void Timer::Rearm() {
   Application& app = App();
   app.Unschedule(*this);
   due_ += interval_;
-  if (due_ <= firedAt) due_ = firedAt + interval_;  // never fire twice to catch up
   app.Schedule(*this);
 }
 

@@ -38,8 +38,10 @@ class Timer {
   std::int64_t DueAt() const { return due_; }
   std::uint64_t ArmSequence() const { return armSeq_; }
   bool Scheduled() const { return enabled_ && interval_ > 0; }
-  // Called by the application just before the tick's handler runs.
-  void Rearm(std::int64_t firedAt);
+  // Called by the application just before the tick's handler runs: the
+  // next period counts from this tick's due time, however late the loop
+  // handed it over, so a timer never drifts.
+  void Rearm();
 
  private:
   void Arm();

@@ -1,5 +1,6 @@
 // Window timers: when they first fire, what re-enabling and a new interval
-// do to the countdown, the order of ties, and no catch-up for a late timer.
+// do to the countdown, the order of ties (a loop on the wall clock:
+// real_time_clock_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -191,48 +192,6 @@ TEST(ToolkitTimer, TimersFireOnAScreenThatWasNeverShown) {
   s.Timer1.SetEnabled(true);
   h.Wait(500);
   EXPECT_EQ(log, (Log{"Timer1@500"}));
-}
-
-// The real loop reads the clock: a timer that comes late fires once, not
-// once for every period it missed, and then counts on from that tick.
-TEST(ToolkitTimer, ALateTimerFiresOnceWithoutCatchingUp) {
-  ToolkitApp h;
-  Log log;
-  TimerScreen s(log);
-  s.Timer1.SetInterval(100);
-  s.Timer1.SetEnabled(true);
-  std::int64_t clock = 350;  // three periods late
-  const auto realClock = [&] { return clock; };
-  h.app().RunDueTimers(realClock);
-  EXPECT_EQ(log, (Log{"Timer1@350"}));
-  h.app().RunDueTimers(realClock);
-  EXPECT_EQ(log.size(), 1u) << "nothing more is due at the same moment";
-  clock = 449;
-  h.app().RunDueTimers(realClock);
-  EXPECT_EQ(log.size(), 1u);
-  clock = 450;
-  h.app().RunDueTimers(realClock);
-  EXPECT_EQ(log, (Log{"Timer1@350", "Timer1@450"}));
-}
-
-// A handler slower than its timer's interval: the loop takes its input
-// before the late tick, instead of running timers for ever.
-TEST(ToolkitTimer, ASlowHandlerHandsBackToTheLoopBeforeItsTimerFiresAgain) {
-  ToolkitApp h;
-  Log log;
-  TimerScreen s(log);
-  std::int64_t clock = 0;
-  s.Timer1.SetInterval(100);
-  s.Timer1.OnTimer = [&] {
-    s.Record(s.Timer1);
-    if (log.size() < 5) clock += 250;  // longer than two periods (bounded, should the loop not stop)
-  };
-  s.Timer1.SetEnabled(true);
-  clock = 100;
-  h.app().RunDueTimers([&] { return clock; });
-  EXPECT_EQ(log, (Log{"Timer1@100"}));
-  h.app().RunDueTimers([&] { return clock; });
-  EXPECT_EQ(log, (Log{"Timer1@100", "Timer1@350"})) << "one late tick, not one per missed period";
 }
 
 }  // namespace

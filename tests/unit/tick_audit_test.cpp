@@ -24,16 +24,12 @@ class AuditScreen : public tk::Screen {
 // The audit fed by the application's own observers, as --realtime feeds it.
 struct Audited {
   Audited() {
-    h.app().OnTimerChange = [this](const tk::Timer& t) { audit.Changed(t, logical); };
-    h.app().OnTick = [this](const tk::Timer& t, std::int64_t due, std::int64_t fired) {
-      logical = due;
-      audit.Ticked(t, due, fired, static_cast<double>(fired - due));
-    };
+    h.app().OnTimerChange = [this](const tk::Timer& t) { audit.Changed(t, h.app().Now()); };
+    h.app().OnTick = [this](const tk::Timer& t, std::int64_t due) { audit.Ticked(t, due, h.app().Now(), 0.0); };
   }
   HeadlessApp h;
   AuditScreen s;
   replay::TickAudit audit;
-  std::int64_t logical = 0;
 };
 
 TEST(TickAudit, TheVirtualClockKeepsEveryAppointment) {
@@ -50,15 +46,12 @@ TEST(TickAudit, TheVirtualClockKeepsEveryAppointment) {
   };
   a.s.Timer1.SetEnabled(true);
   a.h.Wait(1000);
-  a.logical = a.h.app().Now();
   a.s.Timer1.SetInterval(70);
   a.s.Timer2.SetInterval(20);
   a.h.Wait(1000);
-  a.logical = a.h.app().Now();
   a.s.Timer1.SetEnabled(false);
   a.s.Timer2.SetEnabled(false);
   a.h.Wait(500);
-  a.logical = a.h.app().Now();
   a.s.Timer2.SetEnabled(true);
   a.h.Wait(95);
   a.audit.Finish(a.h.app().Now());

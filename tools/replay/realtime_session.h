@@ -26,14 +26,11 @@ class RealtimeSession {
 
   // The real windows and the real clock, from 0 now (once the screens exist).
   void OpenWindows(platform::SdlBackend& backend);
-  // Before any command but `wait`: the clock stands at the real time.
-  void BeforeCommand();
-  // `wait MS`: runs the real loop for MS ms counted from the end of the
-  // previous wait, so the loop's overshoot of a wait never adds up over a
-  // long script; when the commands since then took longer than that (the
-  // first windows opening, pictures loading) it counts from now, so the
-  // script keeps its pace against the game's timers. Timers due exactly at
-  // the end fire before the next command, as headless.
+  // `wait MS`: runs the real loop until the game's time has moved on by MS
+  // ms; the commands in between act at the game time the script gives them,
+  // as headless, so the game is the same as on the virtual clock and only
+  // its pace is real. Timers due exactly at the end fire before the next
+  // command, as headless.
   void Wait(std::int64_t ms);
   // Audits the end of the run and writes the summary.
   void Report(std::ostream& err);
@@ -42,11 +39,6 @@ class RealtimeSession {
   tk::Application& app_;
   std::unique_ptr<platform::WindowDriver> driver_;
   TickAudit audit_;
-  // The game's time of whatever runs now: a tick's due time or a command's time.
-  std::int64_t logicalNow_ = 0;
-  std::int64_t scriptTime_ = 0;
-  // Every due time before this has had its chance to fire.
-  std::int64_t servedUntil_ = 0;
 };
 
 }  // namespace replay

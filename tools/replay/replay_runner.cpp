@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -42,7 +43,9 @@ class Runner {
  private:
   tk::Screen& ScreenNamed(const std::string& name);
   std::pair<tk::Screen*, tk::Control*> ControlNamed(const std::string& dotted);
-  void Mouse(const std::string& target, bool twice);
+  // Presses and releases the mouse on a control: one press for each entry
+  // of `clicks`, the window system's click count of that press.
+  void Mouse(const std::string& target, std::initializer_list<int> clicks);
   void Print(const std::string& what);
 
   std::ostream& out_;
@@ -63,7 +66,7 @@ std::pair<tk::Screen*, tk::Control*> Runner::ControlNamed(const std::string& dot
   return {&s, c};
 }
 
-void Runner::Mouse(const std::string& target, bool twice) {
+void Runner::Mouse(const std::string& target, std::initializer_list<int> clicks) {
   auto [s, c] = ControlNamed(target);
   const tk::Rect r = c->ScreenBounds();
   const tk::Point p{r.left + r.width / 2, r.top + r.height / 2};
@@ -75,10 +78,9 @@ void Runner::Mouse(const std::string& target, bool twice) {
     tk::Control* hit = app().ControlAt(*s, p);
     if (hit != c) Line("note the mouse reaches " + s->Name() + (hit ? "." + hit->Name() : "") + ", not " + target);
   }
-  app().PressMouse(*s, p, 1);
-  app().ReleaseMouse(*s, p);
-  if (twice && !app().QuitRequested()) {
-    app().PressMouse(*s, p, 2);
+  for (int count : clicks) {
+    if (app().QuitRequested()) break;
+    app().PressMouse(*s, p, count);
     app().ReleaseMouse(*s, p);
   }
 }
@@ -125,8 +127,9 @@ bool Runner::Execute(const Command& c) {
       else
         app().RunTimersUntil(app().Now() + c.number);
       break;
-    case Verb::Click: Mouse(c.argument, false); break;
-    case Verb::DblClick: Mouse(c.argument, true); break;
+    case Verb::Click: Mouse(c.argument, {1}); break;
+    case Verb::DblClick: Mouse(c.argument, {1, 2}); break;
+    case Verb::DblPress: Mouse(c.argument, {2}); break;
     case Verb::Key:
     case Verb::Type:
       for (char32_t ch : c.text) {
@@ -211,7 +214,6 @@ int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err
   stopwatch.GameStarted();
   for (const Command& c : script) {
     if (app.QuitRequested()) break;
-    if (realtime && c.verb != Verb::Wait) realtime->BeforeCommand();
     try {
       runner.Execute(c);
     } catch (const UnknownName& e) {

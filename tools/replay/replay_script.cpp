@@ -10,7 +10,8 @@ namespace replay {
 namespace {
 
 const std::map<std::string, Verb> kVerbs = {
-    {"wait", Verb::Wait},   {"click", Verb::Click}, {"dblclick", Verb::DblClick}, {"key", Verb::Key},
+    {"wait", Verb::Wait},   {"click", Verb::Click}, {"dblclick", Verb::DblClick}, {"dblpress", Verb::DblPress},
+    {"key", Verb::Key},
     {"type", Verb::Type},   {"ok", Verb::Ok},       {"close", Verb::Close},       {"focus", Verb::Focus},
     {"print", Verb::Print}, {"shot", Verb::Shot},
 };
@@ -75,6 +76,7 @@ std::vector<Command> ParseScript(std::istream& in, std::optional<ParseError>& er
         break;
       case Verb::Click:
       case Verb::DblClick:
+      case Verb::DblPress:
         c.argument = TrimRight(rest);
         if (c.argument.find('.') == std::string::npos || c.argument.find(' ') != std::string::npos)
           return fail("expected SCREEN.CONTROL");

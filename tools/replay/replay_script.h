@@ -8,7 +8,7 @@
 
 namespace replay {
 
-enum class Verb { Wait, Click, DblClick, Key, Type, Ok, Close, Focus, Print, Shot };
+enum class Verb { Wait, Click, DblClick, DblPress, Key, Type, Ok, Close, Focus, Print, Shot };
 
 struct Command {
   int line = 0;

@@ -1,0 +1,25 @@
+// The game's command line: without arguments it plays as ever; `--record
+// FILE` also writes what the player does as a replay script, and `--trace`
+// prints what the player sees happen, in the replay driver's trace lines.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarnu {
+
+struct GameOptions {
+  std::string recordPath;  // empty: nothing is recorded
+  bool trace = false;
+  bool help = false;       // --help: the usage on stdout, and nothing else
+};
+
+inline constexpr const char* kUsage = "usage: tarnu [--record FILE] [--trace]";
+
+// The options of the arguments after the program's name; none, with the
+// reason in `error`, for an argument it does not know or one left without
+// its value.
+std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace tarnu

@@ -1,0 +1,23 @@
+#include "toolkit/script_recorder.h"
+
+namespace tk {
+
+ScriptRecorder::ScriptRecorder(std::function<void(const std::string& line)> writeLine)
+    : writeLine_(std::move(writeLine)) {
+  writeLine_("# What a player did in tarnu, recorded with --record: replay it with tarnu-replay.");
+}
+
+void ScriptRecorder::WaitUntil(std::int64_t at) {
+  if (at <= written_) return;
+  writeLine_("wait " + std::to_string(at - written_));
+  written_ = at;
+}
+
+void ScriptRecorder::Command(std::int64_t at, const std::string& command) {
+  if (!command.starts_with("#")) WaitUntil(at);
+  writeLine_(command);
+}
+
+void ScriptRecorder::End(std::int64_t at) { WaitUntil(at); }
+
+}  // namespace tk

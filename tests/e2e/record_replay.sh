@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# A real game recorded and played again: the enemy-lines flight at engine 6,
+# flown with xdotool (climbs and dives) until a missile hits, the score
+# notice closed with Return. `tarnu --record --trace` writes the script of
+# what the player did and prints what happened; `tarnu-replay` plays the
+# script on the virtual clock and must print the same, line for line. The
+# script, both traces and their difference stay in the working directory.
+# Usage: record_replay.sh RUNTIME_FOLDER. Exit 77: no Xvfb.
+set -u
+runtime=${1:?usage: record_replay.sh RUNTIME_FOLDER}
+
+# shellcheck source=xvfb_session.bash
+source "$(dirname "$0")/xvfb_session.bash"
+
+[ -x "$runtime/tarnu-replay" ] || fail "no tarnu-replay in $runtime"
+for folder in played replayed; do
+  mkdir "$work/$folder"
+  for dir in bmp viones sfx; do ln -s "$runtime/$dir" "$work/$folder/$dir"; done
+done
+cd "$work/played" || fail "no scratch folder"
+
+"$runtime/tarnu" --record "$out_dir/played.replay" --trace >"$out_dir/played.trace" 2>"$work/game.log" &
+game_pid=$!
+
+# Every state is waited for, up to a generous deadline: a line of the trace
+# (the game has done it) or a mapped window (it can be clicked).
+await() {
+  local what=$1 end=$((SECONDS + 60))
+  shift
+  until "$@"; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
+    ((SECONDS < end)) || fail "no $what after 60 s: $(tail -n3 "$out_dir/played.trace")"
+    sleep 0.1
+  done
+}
+traced() { grep -Eq "^[0-9]+ $1\$" "$out_dir/played.trace"; }
+# The game screen in front: the one visible window of 632 pixels' width.
+screen_window() {
+  window=$(for w in $(xdotool search --onlyvisible --name '^Tarnu$' 2>/dev/null); do
+    xdotool getwindowgeometry "$w" | grep -q 'Geometry: 632x' && echo "$w"
+  done | head -n1)
+  [ -n "$window" ] && [ "$window" != "${1:-none}" ]
+}
+# Shows screen $1 (after the trace says so, its window is mapped).
+await_screen() {
+  local before=${window:-none}
+  await "activate $1" traced "activate $1"
+  await "the window of $1" screen_window "$before"
+}
+at() { echo "$((200 + $1)) $((112 + $2))"; }
+click_at() { xdotool mousemove $(at "$1" "$2") click 1; }
+
+await_screen Form1
+xdotool mousemove $(at 200 281) click --repeat 2 --delay 80 1   # "MISIÓN DE COMBATE"
+await_screen mision
+click_at 560 160                                                # the enemy-lines option
+click_at 308 404                                                # "ADELANTE"
+await_screen misionlineas
+click_at 300 116                                                # the F-18
+click_at 452 168                                                # "VOLAR"
+await_screen misionlineas1
+
+# Engine 6, a climb and a dive at once (the first missiles are still far),
+# then climbs and dives until one meets the plane.
+xdotool type --delay 40 6aza
+for _ in $(seq 40); do
+  traced 'load misionlineas1.avion bmp/bom.bmp' && break
+  xdotool type --delay 40 aaaa
+  traced 'load misionlineas1.avion bmp/bom.bmp' && break
+  xdotool type --delay 40 zzzzzz
+  xdotool type --delay 40 aa
+done
+await "the hit" traced 'load misionlineas1.avion bmp/bom.bmp'
+await "the score notice" traced 'notice "Tienes  [0-9]+   puntos"'
+# Return on the notice (under the pointer: no window manager gives focus).
+box() {
+  box_window=$(for w in $(xdotool search --onlyvisible --name '^Tarnu$' 2>/dev/null); do
+    xdotool getwindowgeometry "$w" | grep -q 'Geometry: 632x' || echo "$w"
+  done | head -n1)
+  [ -n "$box_window" ]
+}
+await "the notice's window" box
+eval "$(xdotool getwindowgeometry --shell "$box_window")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Return
+await "the end" traced 'quit 0'
+wait "$game_pid"
+code=$?
+game_pid=""
+[ "$code" = 0 ] || fail "the game ended with $code"
+
+grep -Eq '^click misionlineas\.Image10$' "$out_dir/played.replay" || fail "no click on VOLAR in the script"
+grep -Eq '^key 6$' "$out_dir/played.replay" || fail "no engine 6 in the script"
+grep -Eq '^key a$' "$out_dir/played.replay" && grep -Eq '^key z$' "$out_dir/played.replay" ||
+  fail "no climbs and dives in the script"
+grep -Eq '^ok$' "$out_dir/played.replay" || fail "no ok in the script"
+
+cd "$work/replayed" || fail "no scratch folder"
+"$runtime/tarnu-replay" "$out_dir/played.replay" >"$out_dir/replayed.trace" 2>"$work/replay.log"
+code=$?
+[ "$code" = 0 ] || fail "tarnu-replay ended with $code: $(cat "$work/replay.log")"
+diff "$out_dir/played.trace" "$out_dir/replayed.trace" >"$out_dir/record_replay.diff" ||
+  fail "the replay parts from the real game: $(head -n 20 "$out_dir/record_replay.diff")"
+echo "ok: $(wc -l <"$out_dir/played.replay") lines of script, $(wc -l <"$out_dir/played.trace") lines of trace alike;" \
+  "hit at $(grep -m1 'avion bmp/bom.bmp' "$out_dir/played.trace" | cut -d' ' -f1) ms"
+exit 0
