@@ -19,7 +19,7 @@ tk::Point Relative(tk::Point p, const tk::Rect& r) { return {p.x - r.left, p.y -
 }  // namespace
 
 PageDriver::PageDriver(tk::Application& app, SdlBackend& backend)
-    : app_(app), backend_(backend), keyboard_(app), start_(std::chrono::steady_clock::now()) {
+    : app_(app), backend_(backend), keyboard_(app), startTicks_(SDL_GetTicks64()) {
   // The page's canvas is the one window; the desktop around it is the page.
   window_ = SDL_CreateWindow(app_.Title().c_str(), 0, 0, kGameArea.width, kGameArea.height, 0);
   if (window_ == nullptr) throw std::runtime_error(std::string("no canvas to draw on: ") + SDL_GetError());
@@ -32,8 +32,11 @@ PageDriver::~PageDriver() {
   SDL_DestroyWindow(window_);
 }
 
-std::int64_t PageDriver::Clock() const {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+std::int64_t PageDriver::Clock() const { return static_cast<std::int64_t>(SDL_GetTicks64() - startTicks_); }
+
+std::int64_t PageDriver::ArrivalOf(const SDL_Event& e) const {
+  // The stamp is 32 bits of SDL's ticks: the difference survives its wrap.
+  return static_cast<Sint32>(e.common.timestamp - static_cast<Uint32>(startTicks_));
 }
 
 PageDriver::Target PageDriver::TargetAt(tk::Point desktop) const {
@@ -122,8 +125,6 @@ void PageDriver::Mouse(const SDL_Event& e, tk::Point desktop) {
 }
 
 void PageDriver::Handle(const SDL_Event& e) {
-  // Input is handled at the time it arrives, not at the last timer check.
-  app_.SetNow(std::max(app_.Now(), Clock()));
   if (keyboard_.Handle(e)) return;
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -164,14 +165,13 @@ void PageDriver::ShowOnly() {
   Present();
 }
 
-void PageDriver::ContinueFrom(std::int64_t now) {
-  start_ = std::chrono::steady_clock::now() - std::chrono::milliseconds(now);
-}
+void PageDriver::ContinueFrom(std::int64_t now) { startTicks_ = SDL_GetTicks64() - static_cast<Uint64>(now); }
 
 void PageDriver::Step() {
+  std::vector<tk::RealTimeClock::Input> inputs;
   SDL_Event e;
-  while (!app_.QuitRequested() && SDL_PollEvent(&e)) Handle(e);
-  if (!app_.QuitRequested()) app_.RunDueTimers([this] { return Clock(); });
+  while (SDL_PollEvent(&e)) inputs.push_back({ArrivalOf(e), [this, e] { Handle(e); }});
+  clock_.HandOver(app_, Clock(), inputs);
   if (!app_.QuitRequested()) Present();
 }
 

@@ -2,12 +2,12 @@
 // the desktop where the game's windows sit (kGameArea): every visible screen
 // in its frame and stacking order, with the boxes on top, as the replay
 // driver's desktop picture does. The browser calls Step once per animation
-// frame: the input that arrived, every timer due up to now, then one frame.
+// frame: the input that arrived and every timer due up to now, in order of
+// game time (toolkit/real_time_clock.h), then one frame.
 #pragma once
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "platform/sdl_backend.h"
 #include "toolkit/application.h"
 #include "toolkit/geometry.h"
+#include "toolkit/real_time_clock.h"
 
 namespace platform {
 
@@ -28,7 +29,7 @@ class PageDriver {
   PageDriver(const PageDriver&) = delete;
   PageDriver& operator=(const PageDriver&) = delete;
 
-  // Milliseconds since the driver started: the application clock.
+  // Milliseconds since the driver started: the wall clock.
   std::int64_t Clock() const;
   void Step();
   // A frame while something else drives the game (a replay script): input
@@ -51,11 +52,14 @@ class PageDriver {
   void Handle(const SDL_Event& e);
   void Mouse(const SDL_Event& e, tk::Point desktop);
   void Present();
+  // The wall time SDL stamped on an event.
+  std::int64_t ArrivalOf(const SDL_Event& e) const;
 
   tk::Application& app_;
   SdlBackend& backend_;
   KeyboardInput keyboard_;
-  std::chrono::steady_clock::time_point start_;
+  Uint64 startTicks_ = 0;  // SDL's ticks at the start of the wall clock
+  tk::RealTimeClock clock_;
   SDL_Window* window_ = nullptr;
   bool boxesChanged_ = true;
   // Where a press began: its release goes there, as a window system does.
