@@ -15,24 +15,15 @@ source "$(dirname "$0")/xvfb_session.bash"
 [ -x "$runtime/tarnu-replay" ] || fail "no tarnu-replay in $runtime"
 for folder in played replayed; do
   mkdir "$work/$folder"
-  for dir in bmp viones sfx; do ln -s "$runtime/$dir" "$work/$folder/$dir"; done
+  for dir in bmp viones sfx fonts; do ln -s "$runtime/$dir" "$work/$folder/$dir"; done
 done
 cd "$work/played" || fail "no scratch folder"
 
 "$runtime/tarnu" --record "$out_dir/played.replay" --trace >"$out_dir/played.trace" 2>"$work/game.log" &
 game_pid=$!
 
-# Every state is waited for, up to a generous deadline: a line of the trace
-# (the game has done it) or a mapped window (it can be clicked).
-await() {
-  local what=$1 end=$((SECONDS + 60))
-  shift
-  until "$@"; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
-    ((SECONDS < end)) || fail "no $what after 60 s: $(tail -n3 "$out_dir/played.trace")"
-    sleep 0.1
-  done
-}
+# Every state is waited for (wait_until), up to a generous deadline: a line
+# of the trace (the game has done it) or a mapped window (it can be clicked).
 traced() { grep -Eq "^[0-9]+ $1\$" "$out_dir/played.trace"; }
 # The game screen in front: the one visible window of 632 pixels' width.
 screen_window() {
@@ -42,23 +33,23 @@ screen_window() {
   [ -n "$window" ] && [ "$window" != "${1:-none}" ]
 }
 # Shows screen $1 (after the trace says so, its window is mapped).
-await_screen() {
+show_screen() {
   local before=${window:-none}
-  await "activate $1" traced "activate $1"
-  await "the window of $1" screen_window "$before"
+  wait_until "no \"activate $1\" in the trace" traced "activate $1"
+  wait_until "no window of $1" screen_window "$before"
 }
 at() { echo "$((200 + $1)) $((112 + $2))"; }
 click_at() { xdotool mousemove $(at "$1" "$2") click 1; }
 
-await_screen Form1
+show_screen Form1
 xdotool mousemove $(at 200 281) click --repeat 2 --delay 80 1   # "MISIÓN DE COMBATE"
-await_screen mision
+show_screen mision
 click_at 560 160                                                # the enemy-lines option
 click_at 308 404                                                # "ADELANTE"
-await_screen misionlineas
+show_screen misionlineas
 click_at 300 116                                                # the F-18
 click_at 452 168                                                # "VOLAR"
-await_screen misionlineas1
+show_screen misionlineas1
 
 # Engine 6, a climb and a dive at once (the first missiles are still far),
 # then climbs and dives until one meets the plane.
@@ -70,8 +61,8 @@ for _ in $(seq 40); do
   xdotool type --delay 40 zzzzzz
   xdotool type --delay 40 aa
 done
-await "the hit" traced 'load misionlineas1.avion bmp/bom.bmp'
-await "the score notice" traced 'notice "Tienes  [0-9]+   puntos"'
+wait_until "no hit" traced 'load misionlineas1.avion bmp/bom.bmp'
+wait_until "no score notice" traced 'notice "Tienes  [0-9]+   puntos"'
 # Return on the notice (under the pointer: no window manager gives focus).
 box() {
   box_window=$(for w in $(xdotool search --onlyvisible --name '^Tarnu$' 2>/dev/null); do
@@ -79,14 +70,12 @@ box() {
   done | head -n1)
   [ -n "$box_window" ]
 }
-await "the notice's window" box
+wait_until "no window for the notice" box
 eval "$(xdotool getwindowgeometry --shell "$box_window")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Return
-await "the end" traced 'quit 0'
-wait "$game_pid"
-code=$?
-game_pid=""
+wait_for_end "after Return on the score notice"
 [ "$code" = 0 ] || fail "the game ended with $code"
+traced 'quit 0' || fail "the trace does not end with the quit: $(tail -n2 "$out_dir/played.trace")"
 
 grep -Eq '^click misionlineas\.Image10$' "$out_dir/played.replay" || fail "no click on VOLAR in the script"
 grep -Eq '^key 6$' "$out_dir/played.replay" || fail "no engine 6 in the script"
