@@ -32,11 +32,12 @@ screen_window() {
   done | head -n1)
   [ -n "$window" ] && [ "$window" != "${1:-none}" ]
 }
-# Shows screen $1 (after the trace says so, its window is mapped).
+# Shows screen $1 (after the trace says so, its window is mapped and painted).
 show_screen() {
   local before=${window:-none}
   wait_until "no \"activate $1\" in the trace" traced "activate $1"
   wait_until "no window of $1" screen_window "$before"
+  wait_for_painted "$window"
 }
 at() { echo "$((200 + $1)) $((112 + $2))"; }
 click_at() { xdotool mousemove $(at "$1" "$2") click 1; }
