@@ -59,7 +59,8 @@ tk::Point GamePoint(int x, int y, int scale) {
 
 }  // namespace
 
-WindowDriver::WindowDriver(tk::Application& app, SdlBackend& backend) : app_(app), backend_(backend) {
+WindowDriver::WindowDriver(tk::Application& app, SdlBackend& backend)
+    : app_(app), backend_(backend), keyboard_(app) {
   // SDL stamps events in whole milliseconds of the same clock as its precise
   // counter: start both at the turn of a millisecond (within 1 ms), so that
   // an event's stamp and the precise clock read alike.
@@ -262,6 +263,7 @@ void WindowDriver::Refresh() {
 }
 
 void WindowDriver::Handle(const SDL_Event& e) {
+  if (keyboard_.Handle(e)) return;
   switch (e.type) {
     case SDL_WINDOWEVENT: {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -317,38 +319,6 @@ void WindowDriver::Handle(const SDL_Event& e) {
         app_.DragMouse(*s, GamePoint(e.motion.x, e.motion.y, scale_));
       else
         app_.MoveMouse(*s, GamePoint(e.motion.x, e.motion.y, scale_));
-      break;
-    }
-    case SDL_TEXTINPUT: {
-      for (char32_t c : tk::ToUtf32(e.text.text)) {
-        if (c == U' ' && swallowSpace_) {
-          swallowSpace_ = false;
-          continue;
-        }
-        app_.TypeChar(c);
-      }
-      break;
-    }
-    case SDL_KEYDOWN: {
-      tk::Key k;
-      const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
-      const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
-      const bool letter = e.key.keysym.sym == SDLK_a || e.key.keysym.sym == SDLK_c || e.key.keysym.sym == SDLK_v ||
-                          e.key.keysym.sym == SDLK_x;
-      if (!ToKey(e.key.keysym.sym, k) || (letter && !ctrl)) break;
-      if (k == tk::Key::Space) {
-        // A blank is also typed as text; with a box open it presses OK instead.
-        if (app_.BoxOpen()) swallowSpace_ = true, app_.PressKey(k);
-        break;
-      }
-      if (ctrl && k == tk::Key::V) {
-        if (char* text = SDL_GetClipboardText()) {
-          app_.clipboard = text;
-          SDL_free(text);
-        }
-      }
-      app_.PressKey(k, shift, ctrl);
-      if (ctrl && (k == tk::Key::C || k == tk::Key::X)) SDL_SetClipboardText(app_.clipboard.c_str());
       break;
     }
     default: break;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyboard_input.h"
 #include "platform/sdl_backend.h"
 #include "toolkit/application.h"
 #include "toolkit/real_time_clock.h"
@@ -107,7 +108,7 @@ class WindowDriver {
   std::vector<BoxWindow> boxWindows_;
   bool boxesChanged_ = true;
   const tk::Screen* raised_ = nullptr;
-  bool swallowSpace_ = false;
+  KeyboardInput keyboard_;
   bool okPressed_ = false;
   std::int64_t lastPresent_ = -1000;
   int windowSystemFd_ = -2;  // the X connection to sleep on; -1: none, -2: not looked for yet

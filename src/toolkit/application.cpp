@@ -7,8 +7,10 @@
 
 #include "toolkit/control.h"
 #include "toolkit/error.h"
+#include "toolkit/keys.h"
 #include "toolkit/quote.h"
 #include "toolkit/screen.h"
+#include "toolkit/script_recorder.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/timer.h"
 
@@ -263,7 +265,9 @@ void Application::PressMouse(Screen& s, Point p, int clicks, bool shift) {
     if (c != nullptr) {
       if (c->CanFocus()) s.SetFocus(c);
       const Rect r = c->ScreenBounds();
-      c->MouseDown({p.x - r.left, p.y - r.top}, shift);
+      pressedAt_ = {p.x - r.left, p.y - r.top};
+      pressedWithShift_ = shift;
+      c->MouseDown(pressedAt_, shift);
     }
   });
 }
@@ -280,12 +284,19 @@ void Application::ReleaseMouse(Screen& s, Point p) {
   pressed_ = nullptr;
   pressedScreen_ = nullptr;
   if (pressed == nullptr || !s.Visible()) return;
+  // Where the press and the release were on the control matters to an edit
+  // box (the caret, a selection dragged across it) and to whether this is a
+  // click at all; a script says both.
+  const Rect r = pressed->ScreenBounds();
+  const Point releasedAt{p.x - r.left, p.y - r.top};
+  std::string command = "click " + s.Name() + "." + pressed->Name() + " " + std::to_string(pressedAt_.x) + " " +
+                        std::to_string(pressedAt_.y);
+  if (releasedAt.x != pressedAt_.x || releasedAt.y != pressedAt_.y)
+    command += " " + std::to_string(releasedAt.x) + " " + std::to_string(releasedAt.y);
+  if (pressedWithShift_) command += " shift";
+  RecordInput(command);
   // The click is delivered on release over the control that was pressed.
-  if (s.HitTest(p) != pressed) {
-    RecordInput("# a press on " + s.Name() + "." + pressed->Name() + " let go elsewhere: no command does it");
-    return;
-  }
-  RecordInput("click " + s.Name() + "." + pressed->Name());
+  if (s.HitTest(p) != pressed) return;
   RunEvent([&] {
     if (pressed->OnClick) pressed->OnClick();
   });
@@ -323,7 +334,9 @@ void Application::PressKey(Key k, bool shift, bool ctrl) {
   }
   Screen* s = active_;
   if (s == nullptr) return;
-  RecordInput("# an editing key was pressed: no command does it");
+  // A paste takes the system's clipboard: the script says what it held.
+  if (ctrl && k == Key::V) RecordInput("clipboard " + ScriptLineOf(clipboard));
+  RecordInput("press " + KeyCommand(k, shift, ctrl));
   RunEvent([&] {
     if (k == Key::Tab && !ctrl) {
       s->FocusNext();

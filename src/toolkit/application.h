@@ -160,6 +160,8 @@ class Application {
   int exitCode_ = 0;
   int eventDepth_ = 0;
   Control* pressed_ = nullptr;
+  Point pressedAt_;  // on the pressed control
+  bool pressedWithShift_ = false;
   Control* capture_ = nullptr;
   Screen* pressedScreen_ = nullptr;
   std::function<void(const std::string&)> trace_;

@@ -1,6 +1,17 @@
 #include "toolkit/script_recorder.h"
 
+#include "toolkit/text_layout.h"
+
 namespace tk {
+
+std::string ScriptLineOf(std::string_view text) {
+  std::u32string line;
+  for (char32_t c : ToUtf32(text)) {
+    if (c == U'\r' || c == U'\n') break;
+    if (c >= U' ' && c != U'\x7f') line.push_back(c);
+  }
+  return ToUtf8(line);
+}
 
 ScriptRecorder::ScriptRecorder(std::function<void(const std::string& line)> writeLine)
     : writeLine_(std::move(writeLine)) {

@@ -6,8 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tk {
+
+// Text as a script line can hold it: up to its first line break, without
+// control characters (what a paste into a one-line box keeps of it).
+std::string ScriptLineOf(std::string_view text);
 
 class ScriptRecorder {
  public:

@@ -5,11 +5,17 @@
 // trace, line for line.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "game_in_folder.h"
+#include "lines_autopilot.h"
+#include "records/award_screen.h"
 #include "replay_harness.h"
+#include "toolkit/edit.h"
+#include "toolkit/keys.h"
 #include "toolkit/real_time_clock.h"
 #include "toolkit/script_recorder.h"
 
@@ -128,19 +134,84 @@ TEST(InputRecording, ARecordedGameReplaysToTheSameTrace) {
   EXPECT_EQ(Joined(replayed.lines), Joined(played)) << script;
 }
 
+// The award screen's name box as a player edits it: typing, editing keys, a
+// click where the caret should go, a selection dragged across, a paste of
+// what another program put on the clipboard, a copy and its paste. The
+// recorded script saves the same record.
+TEST(InputRecording, ANameEditedInTheBoxReplaysToTheSameRecord) {
+  GameInFolder g;
+  std::vector<std::string> lines;
+  tk::ScriptRecorder script([&](const std::string& line) { lines.push_back(line); });
+  g.app().SetInputSink([&](std::int64_t at, const std::string& command) { script.Command(at, command); });
+  testing_support::Autopilot pilot(g);
+  pilot.ToTheFlight();
+  pilot.DodgeUntilZero(10);
+  pilot.DropTheBomb(10);
+  ASSERT_TRUE(tarnu::bomba->Visible());
+  g.Wait(4000);
+
+  tk::Application& app = g.app();
+  tk::Screen& award = *tarnu::bomba;
+  const tk::Rect box = tarnu::bomba->Edit1.ScreenBounds();
+  const auto at = [&](int x) { return tk::Point{box.left + x, box.top + box.height / 2}; };
+  const auto key = [&](tk::Key k, bool shift = false, bool ctrl = false) {
+    app.PressKey(k, shift, ctrl);
+    g.Wait(120);
+  };
+  g.Type(U"Pepé Ñu");
+  key(tk::Key::Left);
+  key(tk::Key::Left);
+  key(tk::Key::Backspace);  // the blank
+  app.PressMouse(award, at(2), 1);  // the caret to the start
+  app.ReleaseMouse(award, at(2));
+  g.Type(U"Sr ");
+  g.Wait(300);
+  app.PressMouse(award, at(2), 1);  // the first letters selected by a drag, then replaced
+  app.DragMouse(award, at(14));
+  app.ReleaseMouse(award, at(14));
+  g.Type(U"Don");
+  key(tk::Key::End, true);  // the rest selected, then replaced by a paste
+  app.clipboard = "Zoé\tLuz\nsecond line";
+  key(tk::Key::V, false, true);
+  key(tk::Key::Home);
+  key(tk::Key::Delete);
+  key(tk::Key::A, false, true);  // all of it copied and pasted after itself
+  key(tk::Key::C, false, true);
+  key(tk::Key::End);
+  key(tk::Key::V, false, true);
+  const std::string name = tarnu::bomba->Edit1.Text();
+  ASSERT_NE(name.find("ZoéLuz"), std::string::npos) << name;
+  ASSERT_EQ(name.substr(0, name.size() / 2), name.substr(name.size() / 2)) << name;
+  g.Click(tarnu::bomba->Button1);
+  script.End(app.Now());
+  const std::string saved = g.Record();
+
+  const std::string recorded = Joined(lines);
+  for (const char* command : {"\npress Backspace\n", "\npress shift+End\n", "\nclipboard ZoéLuz\n",
+                              "\npress ctrl+V\n", "\nclick bomba.Edit1 2 "})
+    EXPECT_NE(recorded.find(command), std::string::npos) << command << " in\n" << recorded;
+  const testing_support::ReplayResult replayed = testing_support::RunReplay(recorded);
+  EXPECT_EQ(replayed.exitCode, 0) << replayed.stderrText;
+  std::vector<std::string> played = g.headless.trace;
+  played.push_back(std::to_string(app.Now()) + " end");
+  EXPECT_EQ(Joined(replayed.lines), Joined(played)) << recorded;
+  std::ifstream in(replayed.folder + "/RECORD.TXT", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
+}
+
 TEST(InputRecording, WhatNoCommandCanDoIsARemarkAndTheEndIsAWait) {
   std::vector<std::string> lines;
   tk::ScriptRecorder script([&](const std::string& line) { lines.push_back(line); });
   script.Command(0, "focus Form1");
   script.Command(250, "click Form1.Label2");
-  script.Command(300, "# an editing key was pressed: no command does it");
+  script.Command(300, "# a control character was typed: no command does it");
   script.Command(300, "key a");
   script.Command(300, "key a");
   script.End(2300);
   script.End(2300);
   lines.erase(lines.begin());  // the heading remark
   EXPECT_EQ(lines, (std::vector<std::string>{"focus Form1", "wait 250", "click Form1.Label2",
-                                             "# an editing key was pressed: no command does it", "wait 50", "key a",
+                                             "# a control character was typed: no command does it", "wait 50", "key a",
                                              "key a", "wait 2000"}));
 }
 

@@ -21,6 +21,7 @@
 #include "toolkit/quote.h"
 #include "toolkit/screen.h"
 #include "toolkit/sound_player.h"
+#include "toolkit/text_layout.h"
 #include "toolkit/timer.h"
 
 namespace replay {
@@ -45,7 +46,7 @@ class Runner {
   std::pair<tk::Screen*, tk::Control*> ControlNamed(const std::string& dotted);
   // Presses and releases the mouse on a control: one press for each entry
   // of `clicks`, the window system's click count of that press.
-  void Mouse(const std::string& target, std::initializer_list<int> clicks);
+  void Mouse(const Command& command, std::initializer_list<int> clicks);
   void Print(const std::string& what);
 
   std::ostream& out_;
@@ -66,22 +67,27 @@ std::pair<tk::Screen*, tk::Control*> Runner::ControlNamed(const std::string& dot
   return {&s, c};
 }
 
-void Runner::Mouse(const std::string& target, std::initializer_list<int> clicks) {
-  auto [s, c] = ControlNamed(target);
+void Runner::Mouse(const Command& command, std::initializer_list<int> clicks) {
+  auto [s, c] = ControlNamed(command.argument);
   const tk::Rect r = c->ScreenBounds();
-  const tk::Point p{r.left + r.width / 2, r.top + r.height / 2};
+  const tk::Point centre{r.width / 2, r.height / 2};
+  const tk::Point pressed = command.atPoint ? command.pressed : centre;
+  const tk::Point released = command.atPoint ? command.released : centre;
+  const tk::Point p{r.left + pressed.x, r.top + pressed.y};
+  const tk::Point q{r.left + released.x, r.top + released.y};
   if (app().BoxOpen()) {
     Line("note a box is open: it takes nothing but its own input");
   } else if (!s->Visible()) {
     Line("note " + s->Name() + " is hidden");
   } else {
     tk::Control* hit = app().ControlAt(*s, p);
-    if (hit != c) Line("note the mouse reaches " + s->Name() + (hit ? "." + hit->Name() : "") + ", not " + target);
+    if (hit != c) Line("note the mouse reaches " + s->Name() + (hit ? "." + hit->Name() : "") + ", not " + command.argument);
   }
   for (int count : clicks) {
     if (app().QuitRequested()) break;
-    app().PressMouse(*s, p, count);
-    app().ReleaseMouse(*s, p);
+    app().PressMouse(*s, p, count, command.shift);
+    if (q.x != p.x || q.y != p.y) app().DragMouse(*s, q);
+    app().ReleaseMouse(*s, q);
   }
 }
 
@@ -127,9 +133,11 @@ bool Runner::Execute(const Command& c) {
       else
         app().RunTimersUntil(app().Now() + c.number);
       break;
-    case Verb::Click: Mouse(c.argument, {1}); break;
-    case Verb::DblClick: Mouse(c.argument, {1, 2}); break;
-    case Verb::DblPress: Mouse(c.argument, {2}); break;
+    case Verb::Click: Mouse(c, {1}); break;
+    case Verb::DblClick: Mouse(c, {1, 2}); break;
+    case Verb::DblPress: Mouse(c, {2}); break;
+    case Verb::Press: app().PressKey(c.key, c.shift, c.ctrl); break;
+    case Verb::Clipboard: app().clipboard = tk::ToUtf8(c.text); break;
     case Verb::Key:
     case Verb::Type:
       for (char32_t ch : c.text) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <sstream>
 
 #include "toolkit/text_layout.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 const std::map<std::string, Verb> kVerbs = {
     {"wait", Verb::Wait},   {"click", Verb::Click}, {"dblclick", Verb::DblClick}, {"dblpress", Verb::DblPress},
-    {"key", Verb::Key},
-    {"type", Verb::Type},   {"ok", Verb::Ok},       {"close", Verb::Close},       {"focus", Verb::Focus},
+    {"key", Verb::Key},     {"type", Verb::Type},   {"press", Verb::Press},       {"clipboard", Verb::Clipboard},
+    {"ok", Verb::Ok},       {"close", Verb::Close}, {"focus", Verb::Focus},
     {"print", Verb::Print}, {"shot", Verb::Shot},
 };
 
@@ -23,6 +24,36 @@ std::string TrimRight(std::string s) {
 
 bool ValidUtf8(const std::string& s) {
   return tk::ToUtf8(tk::ToUtf32(s)) == s;
+}
+
+std::vector<std::string> Words(const std::string& s) {
+  std::vector<std::string> words;
+  std::istringstream in(s);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool ToInt(const std::string& s, int& out) {
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && ptr == s.data() + s.size();
+}
+
+// "S.C", then where it was pressed and let go ("X Y", "X Y X2 Y2"), then
+// "shift" for a press with the shift key held.
+bool ParseClick(const std::string& rest, Command& c) {
+  std::vector<std::string> words = Words(rest);
+  if (words.empty() || words[0].find('.') == std::string::npos) return false;
+  c.argument = words[0];
+  if (words.size() > 1 && words.back() == "shift") {
+    c.shift = true;
+    words.pop_back();
+  }
+  if (words.size() == 1) return true;
+  if (words.size() != 3 && words.size() != 5) return false;
+  c.atPoint = true;
+  if (!ToInt(words[1], c.pressed.x) || !ToInt(words[2], c.pressed.y)) return false;
+  c.released = c.pressed;
+  return words.size() == 3 || (ToInt(words[3], c.released.x) && ToInt(words[4], c.released.y));
 }
 
 }  // namespace
@@ -52,7 +83,12 @@ std::vector<Command> ParseScript(std::istream& in, std::optional<ParseError>& er
     const std::string rest = blank == std::string::npos ? "" : body.substr(blank + 1);
     switch (c.verb) {
       case Verb::Type:
+      case Verb::Clipboard:
         c.text = tk::ToUtf32(rest);  // spaces included
+        break;
+      case Verb::Press:
+        if (!tk::ParseKeyCommand(TrimRight(rest), c.key, c.shift, c.ctrl))
+          return fail("press takes a key name such as Backspace, shift+End or ctrl+V");
         break;
       case Verb::Key: {
         c.text = tk::ToUtf32(rest);
@@ -75,6 +111,8 @@ std::vector<Command> ParseScript(std::istream& in, std::optional<ParseError>& er
         if (!TrimRight(rest).empty()) return fail("ok takes nothing");
         break;
       case Verb::Click:
+        if (!ParseClick(rest, c)) return fail("expected SCREEN.CONTROL [X Y [X2 Y2]] [shift]");
+        break;
       case Verb::DblClick:
       case Verb::DblPress:
         c.argument = TrimRight(rest);

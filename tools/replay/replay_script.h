@@ -6,16 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/geometry.h"
+#include "toolkit/keys.h"
+
 namespace replay {
 
-enum class Verb { Wait, Click, DblClick, DblPress, Key, Type, Ok, Close, Focus, Print, Shot };
+enum class Verb { Wait, Click, DblClick, DblPress, Key, Type, Press, Clipboard, Ok, Close, Focus, Print, Shot };
 
 struct Command {
   int line = 0;
   Verb verb = Verb::Wait;
   std::string argument;   // the rest of the line (screen, control, text, file)
   long long number = 0;   // wait
-  std::u32string text;    // key, type
+  std::u32string text;    // key, type, clipboard
+  // A click where the player made it, not at the control's centre: pressed
+  // at `pressed`, let go at `released` (on the control's own coordinates).
+  bool atPoint = false;
+  tk::Point pressed, released;
+  bool shift = false;  // click, press
+  bool ctrl = false;   // press
+  tk::Key key = tk::Key::Other;  // press
 };
 
 struct ParseError {
