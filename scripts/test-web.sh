@@ -4,7 +4,8 @@
 #   2. runs every replay scenario of tests/replay/ through the replay driver
 #      under Node (ctest in build-web/): the native traces, byte for byte;
 #   3. flies the benchmark flights (bench/scripts/) under Node and natively
-#      (build/, made by scripts/setup.sh) and compares the whole traces;
+#      (the native build the web build took its files from) and compares the
+#      whole traces;
 #   4. drives the page in headless Chromium (tests/web/).
 # Prints how long each part took.
 set -euo pipefail
@@ -27,8 +28,10 @@ node_replays() { ctest --test-dir build-web --output-on-failure -j"${TARNU_JOBS:
 
 # The long flights: the same script natively and under Node, whole traces.
 same_flights() {
-  local native="${TARNU_BUILD_DIR:-build}/runtime" work
-  [ -x "$native/tarnu-replay" ] || { echo "test-web: no native build in $native (scripts/setup.sh)" >&2; return 1; }
+  local host native work
+  host=$(sed -n 's/^TARNU_HOST_BUILD:PATH=//p' build-web/CMakeCache.txt)
+  cmake --build "$host" -j"${TARNU_JOBS:-$(nproc)}" --target tarnu-replay >/dev/null
+  native="$host/runtime"
   work=$(mktemp -d)
   for script in bench/scripts/*.replay; do
     (cd "$native" && ./tarnu-replay "$ROOT/$script" >"$work/native.out" 2>&1) || true
