@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit_app.h"
 #include "mouse_helpers.h"
+#include "toolkit_app.h"
 #include "toolkit/screen.h"
 #include "toolkit/shape.h"
 
@@ -35,161 +35,130 @@ class LoggingScreen : public tk::Screen {
 
 // A main window with two smaller windows that open over it, as the menu
 // with its About and records windows.
-struct Desk {
-  explicit Desk(Log& log) : menu("Menu", log), about("About", log, {398, 151, 192, 369}), records("Records", log, {397, 152, 200, 400}) {}
-  LoggingScreen menu;
-  LoggingScreen about;
-  LoggingScreen records;
-};
-
-TEST(ToolkitActivation, ShowingAScreenActivatesItInsideTheCall) {
+class ToolkitActivation : public ::testing::Test {
+ protected:
   ToolkitApp h;
   Log log;
-  Desk d(log);
-  d.menu.Show();
-  d.menu.Shape1.OnClick = [&] {
+  LoggingScreen menu{"Menu", log};
+  LoggingScreen about{"About", log, {398, 151, 192, 369}};
+  LoggingScreen records{"Records", log, {397, 152, 200, 400}};
+};
+
+TEST_F(ToolkitActivation, ShowingAScreenActivatesItInsideTheCall) {
+  menu.Show();
+  menu.Shape1.OnClick = [&] {
     log.push_back("before");
-    d.about.Show();
+    about.Show();
     log.push_back("after");
   };
-  Click(d.menu.Shape1);
+  Click(menu.Shape1);
   EXPECT_EQ(log, (Log{"activate Menu", "before", "activate About", "after"}));
-  EXPECT_TRUE(d.about.Active());
-  EXPECT_FALSE(d.menu.Active());
+  EXPECT_TRUE(about.Active());
+  EXPECT_FALSE(menu.Active());
   EXPECT_EQ(h.trace, (Log{"0 show Menu", "0 activate Menu", "0 show About", "0 activate About"}));
 }
 
-TEST(ToolkitActivation, HidingTheActiveScreenHandsTheFocusBackOnceTheHandlerHasEnded) {
-  ToolkitApp h;
-  Log log;
-  Desk d(log);
-  d.menu.Show();
-  d.about.Show();
-  d.about.Shape1.OnClick = [&] {
-    d.about.Hide();
+TEST_F(ToolkitActivation, HidingTheActiveScreenHandsTheFocusBackOnceTheHandlerHasEnded) {
+  menu.Show();
+  about.Show();
+  about.Shape1.OnClick = [&] {
+    about.Hide();
     log.push_back("rest of the handler");
   };
   log.clear();
-  Click(d.about.Shape1);
+  Click(about.Shape1);
   EXPECT_EQ(log, (Log{"rest of the handler", "activate Menu"}));
-  EXPECT_TRUE(d.menu.Active());
+  EXPECT_TRUE(menu.Active());
 }
 
-TEST(ToolkitActivation, AHandlerThatHidesItsScreenAndShowsTheNextLeavesTheNextActive) {
-  ToolkitApp h;
-  Log log;
-  Desk d(log);
+TEST_F(ToolkitActivation, AHandlerThatHidesItsScreenAndShowsTheNextLeavesTheNextActive) {
   LoggingScreen next("Next", log);
-  d.menu.Show();
-  d.menu.Shape1.OnClick = [&] {
-    d.menu.Hide();
+  menu.Show();
+  menu.Shape1.OnClick = [&] {
+    menu.Hide();
     next.Show();
   };
   log.clear();
-  Click(d.menu.Shape1);
+  Click(menu.Shape1);
   EXPECT_EQ(log, (Log{"activate Next"}));
   EXPECT_TRUE(next.Active());
 }
 
-TEST(ToolkitActivation, ClosingAWindowHidesItAndTheMostRecentlyActiveVisibleScreenTakesOver) {
-  ToolkitApp h;
-  Log log;
-  Desk d(log);
-  d.menu.Show();
-  d.about.Show();
-  d.records.Show();
+TEST_F(ToolkitActivation, ClosingAWindowHidesItAndTheMostRecentlyActiveVisibleScreenTakesOver) {
+  menu.Show();
+  about.Show();
+  records.Show();
   log.clear();
   h.trace.clear();
-  h.app().CloseWindow(d.records);
+  h.app().CloseWindow(records);
   EXPECT_EQ(log, (Log{"activate About"}));
-  h.app().CloseWindow(d.about);
+  h.app().CloseWindow(about);
   EXPECT_EQ(log, (Log{"activate About", "activate Menu"}));
   EXPECT_EQ(h.trace, (Log{"0 hide Records", "0 activate About", "0 hide About", "0 activate Menu"}));
   EXPECT_FALSE(h.app().QuitRequested());
 }
 
-TEST(ToolkitActivation, TheAboutWindowCanBeOpenedAndClosedAgainAndAgain) {
-  ToolkitApp h;
-  Log log;
-  Desk d(log);
-  d.menu.Show();
+TEST_F(ToolkitActivation, TheAboutWindowCanBeOpenedAndClosedAgainAndAgain) {
+  menu.Show();
   for (int i = 0; i < 3; ++i) {
-    d.about.Show();
-    h.app().CloseWindow(d.about);
+    about.Show();
+    h.app().CloseWindow(about);
   }
   EXPECT_EQ(log, (Log{"activate Menu", "activate About", "activate Menu", "activate About", "activate Menu",
                       "activate About", "activate Menu"}));
 }
 
-TEST(ToolkitActivation, ClosingTheMainWindowEndsTheProgramWithCodeZero) {
-  ToolkitApp h;
-  Log log;
-  Desk d(log);
-  d.menu.Show();
-  d.about.Show();
-  h.app().CloseWindow(d.menu);
+TEST_F(ToolkitActivation, ClosingTheMainWindowEndsTheProgramWithCodeZero) {
+  menu.Show();
+  about.Show();
+  h.app().CloseWindow(menu);
   EXPECT_TRUE(h.app().QuitRequested());
   EXPECT_EQ(h.app().ExitCode(), 0);
 }
 
-TEST(ToolkitActivation, AClickOnAnInactiveScreenActivatesItBeforeTheClick) {
-  ToolkitApp h;
-  Log log;
-  Desk d(log);
-  d.menu.Show();
-  d.about.Show();
+TEST_F(ToolkitActivation, AClickOnAnInactiveScreenActivatesItBeforeTheClick) {
+  menu.Show();
+  about.Show();
   log.clear();
-  Click(d.menu.Shape1);
-  Click(d.menu.Shape1);
+  Click(menu.Shape1);
+  Click(menu.Shape1);
   EXPECT_EQ(log, (Log{"activate Menu", "click Menu", "click Menu"})) << "the active screen is not activated again";
 }
 
-TEST(ToolkitActivation, BringingAWindowToTheFrontActivatesIt) {
-  ToolkitApp h;
-  Log log;
-  Desk d(log);
-  d.menu.Show();
-  d.about.Show();
+TEST_F(ToolkitActivation, BringingAWindowToTheFrontActivatesIt) {
+  menu.Show();
+  about.Show();
   log.clear();
-  h.app().BringToFront(d.menu);
-  h.app().BringToFront(d.menu);
-  h.app().BringToFront(d.records);  // hidden: nothing happens
+  h.app().BringToFront(menu);
+  h.app().BringToFront(menu);
+  h.app().BringToFront(records);  // hidden: nothing happens
   EXPECT_EQ(log, (Log{"activate Menu"}));
-  EXPECT_EQ(h.app().StackingOrder().back(), &d.menu) << "it lies on top";
+  EXPECT_EQ(h.app().StackingOrder().back(), &menu) << "it lies on top";
 }
 
-TEST(ToolkitActivation, ShowingAVisibleButInactiveScreenActivatesIt) {
-  ToolkitApp h;
-  Log log;
-  Desk d(log);
-  d.menu.Show();
-  d.about.Show();
+TEST_F(ToolkitActivation, ShowingAVisibleButInactiveScreenActivatesIt) {
+  menu.Show();
+  about.Show();
   log.clear();
   h.trace.clear();
-  d.menu.Show();
-  d.menu.Show();
+  menu.Show();
+  menu.Show();
   EXPECT_EQ(log, (Log{"activate Menu"}));
   EXPECT_EQ(h.trace, (Log{"0 activate Menu"})) << "no second show line";
 }
 
-TEST(ToolkitActivation, AClickOnAHiddenScreenDoesNothing) {
-  ToolkitApp h;
-  Log log;
-  Desk d(log);
-  d.menu.Show();
+TEST_F(ToolkitActivation, AClickOnAHiddenScreenDoesNothing) {
+  menu.Show();
   log.clear();
-  Click(d.about.Shape1);
+  Click(about.Shape1);
   EXPECT_EQ(log, Log{});
-  EXPECT_TRUE(d.menu.Active());
+  EXPECT_TRUE(menu.Active());
 }
 
-TEST(ToolkitActivation, WithNoVisibleScreenLeftNothingIsActive) {
-  ToolkitApp h;
-  Log log;
-  Desk d(log);
-  d.about.Show();
-  d.about.Shape1.OnClick = [&] { d.about.Hide(); };
-  Click(d.about.Shape1);
+TEST_F(ToolkitActivation, WithNoVisibleScreenLeftNothingIsActive) {
+  about.Show();
+  about.Shape1.OnClick = [&] { about.Hide(); };
+  Click(about.Shape1);
   EXPECT_EQ(h.app().ActiveScreen(), nullptr);
   EXPECT_EQ(log, (Log{"activate About"}));
 }

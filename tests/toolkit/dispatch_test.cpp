@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit_app.h"
 #include "mouse_helpers.h"
+#include "screen_test.h"
 #include "toolkit/error.h"
 #include "toolkit/image.h"
 #include "toolkit/screen.h"
@@ -19,11 +19,13 @@ namespace {
 using Log = std::vector<std::string>;
 using testing_support::Click;
 using testing_support::DoubleClick;
+using testing_support::NamedByWhat;
+using testing_support::ScreenTest;
 using testing_support::ToolkitApp;
 
 class ErrorScreen : public tk::Screen {
  public:
-  ErrorScreen(const char* name, Log& log) : tk::Screen(name, {name, {0, 0, 200, 100}}), log_(log) {
+  explicit ErrorScreen(Log& log, const char* name = "Screen1") : tk::Screen(name, {name, {0, 0, 200, 100}}), log_(log) {
     OnActivate = [this] { log_.push_back("activate " + Name()); };
   }
   tk::Shape Shape1{*this, "Shape1", {10, 10, 50, 50}};
@@ -34,15 +36,14 @@ class ErrorScreen : public tk::Screen {
   Log& log_;
 };
 
+class ToolkitDispatch : public ScreenTest<ErrorScreen> {};
+
 void Fail(Log& log, const char* where) {
   log.push_back(where);
   throw tk::Error("Algo fue mal");
 }
 
-TEST(ToolkitDispatch, AnErrorInAClickEndsThatHandlerOpensTheBoxAndTheGameGoesOn) {
-  ToolkitApp h;
-  Log log;
-  ErrorScreen s("Screen1", log);
+TEST_F(ToolkitDispatch, AnErrorInAClickEndsThatHandlerOpensTheBoxAndTheGameGoesOn) {
   s.Show();
   s.Shape1.OnClick = [&] {
     Fail(log, "click");
@@ -63,44 +64,44 @@ TEST(ToolkitDispatch, AnErrorInAClickEndsThatHandlerOpensTheBoxAndTheGameGoesOn)
   EXPECT_EQ(log, (Log{"click", "click"})) << "the next click runs again";
 }
 
-TEST(ToolkitDispatch, AnErrorInEachKindOfHandlerOpensTheErrorBox) {
-  const struct {
-    const char* what;
-    void (*arm)(ErrorScreen&, Log&);
-    void (*fire)(ToolkitApp&, ErrorScreen&);
-  } cases[] = {
-      {"double click", [](ErrorScreen& s, Log& log) { s.Shape1.OnDblClick = [&log] { Fail(log, "dblclick"); }; },
-       [](ToolkitApp&, ErrorScreen& s) { DoubleClick(s.Shape1); }},
-      {"typed key", [](ErrorScreen& s, Log& log) { s.OnKeyPress = [&log](char32_t) { Fail(log, "key"); }; },
-       [](ToolkitApp& h, ErrorScreen&) { h.app().TypeChar(U's'); }},
-      {"timer",
-       [](ErrorScreen& s, Log& log) {
-         s.Timer1.OnTimer = [&log] { Fail(log, "timer"); };
-         s.Timer1.SetEnabled(true);
-       },
-       [](ToolkitApp& h, ErrorScreen&) { h.Wait(500); }},
-      {"rest of a notice",
-       [](ErrorScreen&, Log& log) { tk::App().ShowNotice("Hola", [&log] { Fail(log, "then"); }); },
-       [](ToolkitApp& h, ErrorScreen&) { h.app().PressOk(); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ToolkitApp h;
-    Log log;
-    ErrorScreen s("Screen1", log);
-    s.Show();
-    c.arm(s, log);
-    c.fire(h, s);
-    ASSERT_EQ(h.app().Boxes().size(), 1u);
-    EXPECT_EQ(h.app().Boxes()[0].kind, tk::MessageBox::Kind::Error);
-    EXPECT_EQ(h.app().Boxes()[0].text, "Algo fue mal.");
-  }
+struct HandlerCase {
+  const char* what;
+  void (*arm)(ErrorScreen&, Log&);
+  void (*fire)(ToolkitApp&, ErrorScreen&);
+};
+
+class ToolkitDispatchEachHandler : public ScreenTest<ErrorScreen, ::testing::TestWithParam<HandlerCase>> {};
+
+TEST_P(ToolkitDispatchEachHandler, AnErrorOpensTheErrorBox) {
+  s.Show();
+  GetParam().arm(s, log);
+  GetParam().fire(h, s);
+  ASSERT_EQ(h.app().Boxes().size(), 1u);
+  EXPECT_EQ(h.app().Boxes()[0].kind, tk::MessageBox::Kind::Error);
+  EXPECT_EQ(h.app().Boxes()[0].text, "Algo fue mal.");
 }
 
-TEST(ToolkitDispatch, ATimerWhoseHandlerFailsKeepsFiring) {
-  ToolkitApp h;
-  Log log;
-  ErrorScreen s("Screen1", log);
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, ToolkitDispatchEachHandler,
+    ::testing::Values(
+        HandlerCase{"double click",
+                    [](ErrorScreen& s, Log& log) { s.Shape1.OnDblClick = [&log] { Fail(log, "dblclick"); }; },
+                    [](ToolkitApp&, ErrorScreen& s) { DoubleClick(s.Shape1); }},
+        HandlerCase{"typed key",
+                    [](ErrorScreen& s, Log& log) { s.OnKeyPress = [&log](char32_t) { Fail(log, "key"); }; },
+                    [](ToolkitApp& h, ErrorScreen&) { h.app().TypeChar(U's'); }},
+        HandlerCase{"timer",
+                    [](ErrorScreen& s, Log& log) {
+                      s.Timer1.OnTimer = [&log] { Fail(log, "timer"); };
+                      s.Timer1.SetEnabled(true);
+                    },
+                    [](ToolkitApp& h, ErrorScreen&) { h.Wait(500); }},
+        HandlerCase{"rest of a notice",
+                    [](ErrorScreen&, Log& log) { tk::App().ShowNotice("Hola", [&log] { Fail(log, "then"); }); },
+                    [](ToolkitApp& h, ErrorScreen&) { h.app().PressOk(); }}),
+    NamedByWhat());
+
+TEST_F(ToolkitDispatch, ATimerWhoseHandlerFailsKeepsFiring) {
   s.Timer1.OnTimer = [&] { Fail(log, "tick"); };
   s.Timer1.SetEnabled(true);
   h.Wait(1500);
@@ -108,11 +109,9 @@ TEST(ToolkitDispatch, ATimerWhoseHandlerFailsKeepsFiring) {
   EXPECT_EQ(h.app().Boxes().size(), 3u) << "each failing tick opens its own box";
 }
 
-TEST(ToolkitDispatch, AnErrorInTheActivationOfAShownScreenDoesNotCutShortTheCaller) {
-  ToolkitApp h;
-  Log log;
-  ErrorScreen first("Screen1", log);
-  ErrorScreen second("Screen2", log);
+TEST_F(ToolkitDispatch, AnErrorInTheActivationOfAShownScreenDoesNotCutShortTheCaller) {
+  ErrorScreen& first = s;
+  ErrorScreen second(log, "Screen2");
   second.OnActivate = [&] {
     Fail(log, "activate Screen2");
     log.push_back("rest of the activation");
@@ -131,11 +130,8 @@ TEST(ToolkitDispatch, AnErrorInTheActivationOfAShownScreenDoesNotCutShortTheCall
   EXPECT_TRUE(second.Active());
 }
 
-TEST(ToolkitDispatch, AFailedPictureLoadSkipsTheRestOfTheHandler) {
-  ToolkitApp h;
+TEST_F(ToolkitDispatch, AFailedPictureLoadSkipsTheRestOfTheHandler) {
   h.backend().DeclarePicture("bmp/boton.bmp", {64, 64});
-  Log log;
-  ErrorScreen s("Screen1", log);
   s.Show();
   s.Shape1.OnClick = [&] {
     s.Image1.LoadPictureFile("bmp/boton.bmp");
@@ -149,11 +145,9 @@ TEST(ToolkitDispatch, AFailedPictureLoadSkipsTheRestOfTheHandler) {
   EXPECT_EQ(s.Image1.PictureSource(), "bmp/boton.bmp") << "the old picture stays";
 }
 
-TEST(ToolkitDispatch, AHandlerThatFailsAfterHidingTheActiveScreenStillHandsTheFocusBack) {
-  ToolkitApp h;
-  Log log;
-  ErrorScreen menu("Menu", log);
-  ErrorScreen about("About", log);
+TEST_F(ToolkitDispatch, AHandlerThatFailsAfterHidingTheActiveScreenStillHandsTheFocusBack) {
+  ErrorScreen menu(log, "Menu");
+  ErrorScreen about(log, "About");
   menu.Show();
   about.Show();
   about.Shape1.OnClick = [&] {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit_app.h"
 #include "mouse_helpers.h"
+#include "screen_test.h"
 #include "toolkit/button.h"
 #include "toolkit/edit.h"
 #include "toolkit/image.h"
@@ -25,7 +25,8 @@ using testing_support::Click;
 using testing_support::ClickAt;
 using testing_support::DoubleClick;
 using testing_support::DoubleClickAt;
-using testing_support::ToolkitApp;
+using testing_support::NamedByWhat;
+using testing_support::ScreenTest;
 
 tk::ScreenLayout Window(const char* name) { return {name, {0, 0, 400, 300}}; }
 
@@ -52,20 +53,16 @@ class ClickScreen : public tk::Screen {
   tk::Shape Right{*this, "Right", {100, 10, 40, 40}};
 };
 
-TEST(ToolkitClick, IsDeliveredOnReleaseOverThePressedControl) {
-  ToolkitApp h;
-  Log log;
-  ClickScreen s(log);
+class ToolkitClick : public ScreenTest<ClickScreen> {};
+
+TEST_F(ToolkitClick, IsDeliveredOnReleaseOverThePressedControl) {
   h.app().PressMouse(s, Centre(s.Left), 1);
   EXPECT_EQ(log, Log{}) << "nothing on the press";
   h.app().ReleaseMouse(s, {15, 15});
   EXPECT_EQ(log, (Log{"click Left"}));
 }
 
-TEST(ToolkitClick, ReleasedAwayFromThePressedControlIsNoClick) {
-  ToolkitApp h;
-  Log log;
-  ClickScreen s(log);
+TEST_F(ToolkitClick, ReleasedAwayFromThePressedControlIsNoClick) {
   h.app().PressMouse(s, Centre(s.Left), 1);
   h.app().ReleaseMouse(s, Centre(s.Right));
   h.app().PressMouse(s, Centre(s.Left), 1);
@@ -73,18 +70,12 @@ TEST(ToolkitClick, ReleasedAwayFromThePressedControlIsNoClick) {
   EXPECT_EQ(log, Log{});
 }
 
-TEST(ToolkitClick, ADoubleClickArrivesAsAClickThenADoubleClick) {
-  ToolkitApp h;
-  Log log;
-  ClickScreen s(log);
+TEST_F(ToolkitClick, ADoubleClickArrivesAsAClickThenADoubleClick) {
   DoubleClick(s.Left);
   EXPECT_EQ(log, (Log{"click Left", "dblclick Left"}));
 }
 
-TEST(ToolkitClick, QuickPressesAlternateBetweenClicksAndDoubleClicks) {
-  ToolkitApp h;
-  Log log;
-  ClickScreen s(log);
+TEST_F(ToolkitClick, QuickPressesAlternateBetweenClicksAndDoubleClicks) {
   for (int clicks = 1; clicks <= 4; ++clicks) {
     h.app().PressMouse(s, Centre(s.Left), clicks);
     h.app().ReleaseMouse(s, Centre(s.Left));
@@ -92,10 +83,7 @@ TEST(ToolkitClick, QuickPressesAlternateBetweenClicksAndDoubleClicks) {
   EXPECT_EQ(log, (Log{"click Left", "dblclick Left", "click Left", "dblclick Left"}));
 }
 
-TEST(ToolkitClick, OnEmptyGroundReachesNothing) {
-  ToolkitApp h;
-  Log log;
-  ClickScreen s(log);
+TEST_F(ToolkitClick, OnEmptyGroundReachesNothing) {
   DoubleClickAt(s, {300, 200});
   EXPECT_EQ(log, Log{});
   EXPECT_EQ(h.app().ControlAt(s, {300, 200}), nullptr);
@@ -121,37 +109,38 @@ class StackScreen : public tk::Screen {
   tk::Shape Inner{Panel1, "Inner", {10, 10, 30, 30}};
 };
 
-TEST(ToolkitClick, GoesToTheTopmostVisibleEnabledControl) {
-  const struct {
-    const char* what;
-    tk::Point at;
-    void (*prepare)(StackScreen&);
-    const char* reached;
-  } cases[] = {
-      {"a shape over a picture takes the click, with no handler of its own", {130, 30},
-       [](StackScreen& s) { s.Cover.OnClick = nullptr; }, ""},
-      {"a label over a picture", {230, 30}, [](StackScreen&) {}, "click Upper"},
-      {"a hidden control lets the click through", {230, 30}, [](StackScreen& s) { s.Upper.SetVisible(false); },
-       "click Lower"},
-      {"a disabled control lets the click through", {30, 130}, [](StackScreen& s) { s.Over.SetEnabled(false); },
-       "click Under"},
-      {"the later of two overlapping controls", {30, 130}, [](StackScreen&) {}, "click Over"},
-      {"a windowed control lies above the pictures of its parent", {130, 30},
-       [](StackScreen& s) { s.Button1.SetBounds({100, 0, 60, 60}); }, "click Button1"},
-      {"a control inside a panel", {120, 120}, [](StackScreen&) {}, "click Inner"},
-      {"the panel around it", {180, 180}, [](StackScreen&) {}, "click Panel1"},
-      {"a picture alone", {230, 230}, [](StackScreen&) {}, "click Plain"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ToolkitApp h;
-    Log log;
-    StackScreen s(log);
-    c.prepare(s);
-    ClickAt(s, c.at);
-    EXPECT_EQ(log, c.reached[0] ? Log{c.reached} : Log{});
-  }
+struct StackCase {
+  const char* what;
+  tk::Point at;
+  void (*prepare)(StackScreen&);
+  const char* reached;
+};
+
+class ToolkitClickOnAStack : public ScreenTest<StackScreen, ::testing::TestWithParam<StackCase>> {};
+
+TEST_P(ToolkitClickOnAStack, GoesToTheTopmostVisibleEnabledControl) {
+  GetParam().prepare(s);
+  ClickAt(s, GetParam().at);
+  EXPECT_EQ(log, GetParam().reached[0] ? Log{GetParam().reached} : Log{});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ToolkitClickOnAStack,
+    ::testing::Values(
+        StackCase{"a shape over a picture takes the click, with no handler of its own", {130, 30},
+                  [](StackScreen& s) { s.Cover.OnClick = nullptr; }, ""},
+        StackCase{"a label over a picture", {230, 30}, [](StackScreen&) {}, "click Upper"},
+        StackCase{"a hidden control lets the click through", {230, 30},
+                  [](StackScreen& s) { s.Upper.SetVisible(false); }, "click Lower"},
+        StackCase{"a disabled control lets the click through", {30, 130},
+                  [](StackScreen& s) { s.Over.SetEnabled(false); }, "click Under"},
+        StackCase{"the later of two overlapping controls", {30, 130}, [](StackScreen&) {}, "click Over"},
+        StackCase{"a windowed control lies above the pictures of its parent", {130, 30},
+                  [](StackScreen& s) { s.Button1.SetBounds({100, 0, 60, 60}); }, "click Button1"},
+        StackCase{"a control inside a panel", {120, 120}, [](StackScreen&) {}, "click Inner"},
+        StackCase{"the panel around it", {180, 180}, [](StackScreen&) {}, "click Panel1"},
+        StackCase{"a picture alone", {230, 230}, [](StackScreen&) {}, "click Plain"}),
+    NamedByWhat());
 
 // ---------------------------------------------------------------- focus and keys
 
@@ -170,38 +159,31 @@ class FocusScreen : public tk::Screen {
   tk::Button Button1{*this, "Button1", {0, 180, 75, 25}, "Vale"};
 };
 
-TEST(ToolkitFocus, OnActivationGoesToTheFirstEnabledVisibleBoxOrButtonInTabOrder) {
-  ToolkitApp h;
-  Log log;
-  FocusScreen s(log);
+class ToolkitFocus : public ScreenTest<FocusScreen> {};
+class ToolkitKeys : public ScreenTest<FocusScreen> {};
+
+TEST_F(ToolkitFocus, OnActivationGoesToTheFirstEnabledVisibleBoxOrButtonInTabOrder) {
   s.Show();
   EXPECT_EQ(s.FocusedControl(), &s.Memo1);
 }
 
-TEST(ToolkitFocus, FollowsTheTabOrderRatherThanTheCreationOrder) {
-  ToolkitApp h;
-  Log log;
-  FocusScreen s(log);
+TEST_F(ToolkitFocus, FollowsTheTabOrderRatherThanTheCreationOrder) {
   s.Button1.SetTabOrder(0);
   s.Show();
   EXPECT_EQ(s.FocusedControl(), &s.Button1);
 }
 
-TEST(ToolkitFocus, AScreenWithoutBoxesOrButtonsKeepsNoFocus) {
-  ToolkitApp h;
+TEST_F(ToolkitFocus, AScreenWithoutBoxesOrButtonsKeepsNoFocus) {
   struct Bare : tk::Screen {
     Bare() : tk::Screen("Bare", Window("Bare")) {}
     tk::Label Label1{*this, "Label1", {0, 0, 50, 20}, "texto"};
     tk::Shape Shape1{*this, "Shape1", {0, 30, 50, 20}};
-  } s;
-  s.Show();
-  EXPECT_EQ(s.FocusedControl(), nullptr);
+  } bare;
+  bare.Show();
+  EXPECT_EQ(bare.FocusedControl(), nullptr);
 }
 
-TEST(ToolkitFocus, TabMovesItOnAndRoundAgain) {
-  ToolkitApp h;
-  Log log;
-  FocusScreen s(log);
+TEST_F(ToolkitFocus, TabMovesItOnAndRoundAgain) {
   s.Show();
   std::vector<std::string> visited;
   for (int i = 0; i < 4; ++i) {
@@ -211,31 +193,22 @@ TEST(ToolkitFocus, TabMovesItOnAndRoundAgain) {
   EXPECT_EQ(visited, (std::vector<std::string>{"Edit1", "Button1", "Memo1", "Edit1"}));
 }
 
-TEST(ToolkitFocus, AScreenActivatedAgainKeepsTheControlThatHadTheFocus) {
-  ToolkitApp h;
-  Log log;
-  FocusScreen first(log, "First");
+TEST_F(ToolkitFocus, AScreenActivatedAgainKeepsTheControlThatHadTheFocus) {
   FocusScreen second(log, "Second");
-  first.Show();
+  s.Show();
   h.app().PressKey(tk::Key::Tab);
   second.Show();
-  h.app().BringToFront(first);
-  EXPECT_EQ(first.FocusedControl(), &first.Edit1);
+  h.app().BringToFront(s);
+  EXPECT_EQ(s.FocusedControl(), &s.Edit1);
 }
 
-TEST(ToolkitFocus, AClickOnABoxGivesItTheFocus) {
-  ToolkitApp h;
-  Log log;
-  FocusScreen s(log);
+TEST_F(ToolkitFocus, AClickOnABoxGivesItTheFocus) {
   s.Show();
   Click(s.Edit1);
   EXPECT_EQ(s.FocusedControl(), &s.Edit1);
 }
 
-TEST(ToolkitKeys, TypedCharactersGoToTheFocusedControl) {
-  ToolkitApp h;
-  Log log;
-  FocusScreen s(log);
+TEST_F(ToolkitKeys, TypedCharactersGoToTheFocusedControl) {
   s.Edit1.OnKeyPress = [&](char32_t c) { log.push_back("Edit1 key " + tk::ToUtf8(c)); };
   s.Show();
   h.app().PressKey(tk::Key::Tab);
@@ -245,10 +218,7 @@ TEST(ToolkitKeys, TypedCharactersGoToTheFocusedControl) {
   EXPECT_EQ(s.Edit1.Text(), "sñ");
 }
 
-TEST(ToolkitKeys, WithNoFocusedControlTheyGoToTheScreensKeyHandler) {
-  ToolkitApp h;
-  Log log;
-  FocusScreen s(log);
+TEST_F(ToolkitKeys, WithNoFocusedControlTheyGoToTheScreensKeyHandler) {
   s.Memo1.SetVisible(false);
   s.Edit1.SetVisible(false);
   s.Button1.SetEnabled(false);
@@ -258,9 +228,7 @@ TEST(ToolkitKeys, WithNoFocusedControlTheyGoToTheScreensKeyHandler) {
   EXPECT_EQ(log, (Log{"FocusScreen key s"}));
 }
 
-TEST(ToolkitKeys, OnlyTheActiveScreenGetsThem) {
-  ToolkitApp h;
-  Log log;
+TEST_F(ToolkitKeys, OnlyTheActiveScreenGetsThem) {
   struct Bare : tk::Screen {
     Bare(const char* name, Log& log) : tk::Screen(name, Window(name)) {
       OnKeyPress = [&log, this](char32_t c) { log.push_back(Name() + " key " + tk::ToUtf8(c)); };
@@ -277,10 +245,7 @@ TEST(ToolkitKeys, OnlyTheActiveScreenGetsThem) {
   EXPECT_EQ(log, (Log{"Second key b", "First key c"}));
 }
 
-TEST(ToolkitKeys, AButtonWithTheFocusIsPressedBySpaceAndEnter) {
-  ToolkitApp h;
-  Log log;
-  FocusScreen s(log);
+TEST_F(ToolkitKeys, AButtonWithTheFocusIsPressedBySpaceAndEnter) {
   LogClicks(log, s.Button1);
   s.Button1.SetTabOrder(0);
   s.Show();

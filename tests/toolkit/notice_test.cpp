@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit_app.h"
 #include "mouse_helpers.h"
+#include "screen_test.h"
 #include "toolkit/keys.h"
 #include "toolkit/screen.h"
 #include "toolkit/shape.h"
@@ -18,6 +18,7 @@ namespace {
 using Log = std::vector<std::string>;
 using testing_support::Click;
 using testing_support::DoubleClick;
+using testing_support::ScreenTest;
 using testing_support::ToolkitApp;
 
 class NoticeScreen : public tk::Screen {
@@ -36,10 +37,9 @@ class NoticeScreen : public tk::Screen {
   Log& log_;
 };
 
-TEST(ToolkitNotice, DoesNotBlockAndOkRunsTheRestOfTheHandler) {
-  ToolkitApp h;
-  Log log;
-  NoticeScreen s(log);
+class ToolkitNotice : public ScreenTest<NoticeScreen> {};
+
+TEST_F(ToolkitNotice, DoesNotBlockAndOkRunsTheRestOfTheHandler) {
   s.Show();
   s.Shape1.OnClick = [&] {
     log.push_back("before");
@@ -58,10 +58,7 @@ TEST(ToolkitNotice, DoesNotBlockAndOkRunsTheRestOfTheHandler) {
   EXPECT_EQ(h.trace, (Log{"0 show NoticeScreen", "0 activate NoticeScreen", "0 notice \"Hola\"", "0 ok"}));
 }
 
-TEST(ToolkitNotice, TimersGoOnBeneathANotice) {
-  ToolkitApp h;
-  Log log;
-  NoticeScreen s(log);
+TEST_F(ToolkitNotice, TimersGoOnBeneathANotice) {
   s.Timer1.SetEnabled(true);
   h.app().ShowNotice("Espera");
   h.Wait(1000);
@@ -69,14 +66,11 @@ TEST(ToolkitNotice, TimersGoOnBeneathANotice) {
   EXPECT_TRUE(h.app().BoxOpen());
 }
 
-TEST(ToolkitNotice, NoticesStackAndOkClosesTheTopmostFirst) {
-  ToolkitApp h;
-  Log log;
-  NoticeScreen s(log);
+TEST_F(ToolkitNotice, NoticesStackAndOkClosesTheTopmostFirst) {
   int opened = 0;
   s.Timer1.OnTimer = [&] {
     const std::string name = "N" + std::to_string(++opened);
-    h.app().ShowNotice(name, [&log, name] { log.push_back("rest of " + name); });
+    h.app().ShowNotice(name, [this, name] { log.push_back("rest of " + name); });
   };
   s.Timer1.SetEnabled(true);
   h.Wait(1000);
@@ -89,7 +83,7 @@ TEST(ToolkitNotice, NoticesStackAndOkClosesTheTopmostFirst) {
   EXPECT_EQ(h.trace, (Log{"500 notice \"N1\"", "1000 notice \"N2\"", "1000 ok", "1000 ok"}));
 }
 
-TEST(ToolkitNotice, TheRestOfAHandlerMayOpenTheNextNotice) {
+TEST(ToolkitBox, TheRestOfAHandlerMayOpenTheNextNotice) {
   ToolkitApp h;
   Log log;
   h.app().ShowNotice("uno", [&] {
@@ -103,7 +97,7 @@ TEST(ToolkitNotice, TheRestOfAHandlerMayOpenTheNextNotice) {
   EXPECT_EQ(log, (Log{"after uno", "after dos"}));
 }
 
-TEST(ToolkitNotice, EnterSpaceAndEscapePressOkOtherKeysDoNothing) {
+TEST(ToolkitBox, EnterSpaceAndEscapePressOkOtherKeysDoNothing) {
   const struct {
     tk::Key key;
     bool pressesOk;
@@ -120,10 +114,7 @@ TEST(ToolkitNotice, EnterSpaceAndEscapePressOkOtherKeysDoNothing) {
   }
 }
 
-TEST(ToolkitNotice, WhileABoxIsOpenTheScreensTakeNoInput) {
-  ToolkitApp h;
-  Log log;
-  NoticeScreen s(log);
+TEST_F(ToolkitNotice, WhileABoxIsOpenTheScreensTakeNoInput) {
   s.Show();
   log.clear();
   h.app().ShowNotice("Hola");
@@ -138,10 +129,7 @@ TEST(ToolkitNotice, WhileABoxIsOpenTheScreensTakeNoInput) {
   EXPECT_EQ(log, (Log{"click"}));
 }
 
-TEST(ToolkitNotice, ClosingABoxActivatesNothing) {
-  ToolkitApp h;
-  Log log;
-  NoticeScreen s(log);
+TEST_F(ToolkitNotice, ClosingABoxActivatesNothing) {
   s.Show();
   h.app().ShowNotice("Hola");
   h.app().PressOk();
@@ -149,7 +137,7 @@ TEST(ToolkitNotice, ClosingABoxActivatesNothing) {
   EXPECT_EQ(h.trace, (Log{"0 show NoticeScreen", "0 activate NoticeScreen", "0 notice \"Hola\"", "0 ok"}));
 }
 
-TEST(ToolkitNotice, OkWithNoBoxOpenDoesNothing) {
+TEST(ToolkitBox, OkWithNoBoxOpenDoesNothing) {
   ToolkitApp h;
   h.app().PressOk();
   EXPECT_EQ(h.trace, Log{});
@@ -157,7 +145,7 @@ TEST(ToolkitNotice, OkWithNoBoxOpenDoesNothing) {
 
 // The trace is one line per event: the text is quoted as the replay output
 // writes it, whatever characters the notice holds.
-TEST(ToolkitNotice, TheTraceQuotesTheText) {
+TEST(ToolkitBox, TheTraceQuotesTheText) {
   ToolkitApp h;
   h.app().ShowNotice("Puntos:\r\n\"120\" en C:\\");
   h.app().ShowError("No \"va\"");
@@ -168,7 +156,7 @@ TEST(ToolkitNotice, TheTraceQuotesTheText) {
 // The boxes open over the game's screens, wherever the desktop is: the first
 // centred on the main window, each one over others a step down and right,
 // and never beyond the main window's edges, however many pile up.
-TEST(ToolkitNotice, BoxesOpenOverTheGameAndStayInsideIt) {
+TEST(ToolkitBox, BoxesOpenOverTheGameAndStayInsideIt) {
   ToolkitApp h;
   h.app().desktop = {3840, 2160};
   tk::Screen main("Main", {"Main", {200, 112, 632, 449}});
@@ -208,7 +196,7 @@ TEST(ToolkitNotice, BoxesOpenOverTheGameAndStayInsideIt) {
 }
 
 // Before any screen exists the boxes open in the middle of the desktop.
-TEST(ToolkitNotice, WithoutScreensABoxOpensInTheMiddleOfTheDesktop) {
+TEST(ToolkitBox, WithoutScreensABoxOpensInTheMiddleOfTheDesktop) {
   ToolkitApp h;
   h.app().desktop = {1000, 800};
   h.app().ShowNotice("Hola");

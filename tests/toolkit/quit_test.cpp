@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit_app.h"
 #include "mouse_helpers.h"
+#include "screen_test.h"
 #include "toolkit/screen.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
@@ -16,7 +16,8 @@ namespace {
 
 using Log = std::vector<std::string>;
 using testing_support::Click;
-using testing_support::ToolkitApp;
+using testing_support::NamedByWhat;
+using testing_support::ScreenTest;
 
 class QuitScreen : public tk::Screen {
  public:
@@ -37,10 +38,9 @@ class QuitScreen : public tk::Screen {
   Log& log_;
 };
 
-TEST(ToolkitQuit, TheHandlerThatAsksRunsToItsEndAndTheCodeIsZero) {
-  ToolkitApp h;
-  Log log;
-  QuitScreen s(log);
+class ToolkitQuit : public ScreenTest<QuitScreen> {};
+
+TEST_F(ToolkitQuit, TheHandlerThatAsksRunsToItsEndAndTheCodeIsZero) {
   s.Show();
   h.app().TypeChar(U's');
   EXPECT_EQ(log, (Log{"key", "rest of the key"}));
@@ -48,10 +48,7 @@ TEST(ToolkitQuit, TheHandlerThatAsksRunsToItsEndAndTheCodeIsZero) {
   EXPECT_EQ(h.app().ExitCode(), 0);
 }
 
-TEST(ToolkitQuit, TwoRequestsEndTheProgramOnce) {
-  ToolkitApp h;
-  Log log;
-  QuitScreen s(log);
+TEST_F(ToolkitQuit, TwoRequestsEndTheProgramOnce) {
   s.Show();
   s.Shape1.OnClick = [&] {
     h.app().QuitGame();
@@ -64,10 +61,7 @@ TEST(ToolkitQuit, TwoRequestsEndTheProgramOnce) {
   EXPECT_EQ(h.app().ExitCode(), 0);
 }
 
-TEST(ToolkitQuit, NoTimerFiresOnceTheRequestIsTaken) {
-  ToolkitApp h;
-  Log log;
-  QuitScreen s(log);
+TEST_F(ToolkitQuit, NoTimerFiresOnceTheRequestIsTaken) {
   // Both fall due at 500; the first asks to quit.
   s.Timer1.OnTimer = [&] {
     s.Record(s.Timer1);
@@ -80,10 +74,7 @@ TEST(ToolkitQuit, NoTimerFiresOnceTheRequestIsTaken) {
   EXPECT_EQ(h.app().Now(), 500) << "the clock stops where the program ended";
 }
 
-TEST(ToolkitQuit, ClosingTheMainWindowAsksToQuitWithCodeZero) {
-  ToolkitApp h;
-  Log log;
-  QuitScreen s(log);
+TEST_F(ToolkitQuit, ClosingTheMainWindowAsksToQuitWithCodeZero) {
   s.Show();
   h.app().CloseWindow(s);
   EXPECT_TRUE(h.app().QuitRequested());
@@ -93,41 +84,42 @@ TEST(ToolkitQuit, ClosingTheMainWindowAsksToQuitWithCodeZero) {
 
 // A close request for the last window showing ends the game as closing the
 // main window does; over another visible window it only hides.
-TEST(ToolkitQuit, ClosingTheLastWindowShowingEndsTheGame) {
-  struct Case {
-    const char* what;
-    std::vector<int> showing;  // 0 is the main window
-    int closed;
-    bool quits;
-  };
-  const Case cases[] = {
-      {"the main window", {0}, 0, true},
-      {"the main window under another", {0, 1}, 0, true},
-      {"the only screen showing", {1}, 1, true},
-      {"a window over the main window", {0, 1}, 1, false},
-      {"a window over another screen", {1, 2}, 2, false},
-      {"a screen under a window", {1, 2}, 1, false},
-      {"a window already hidden", {1}, 2, false},
-      {"the main window already hidden", {1}, 0, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ToolkitApp h;
-    Log log;
-    QuitScreen main(log);
-    tk::Screen other("Other", {"Other", {0, 0, 200, 100}});
-    tk::Screen dialog("Dialog", {"Dialog", {20, 20, 100, 100}, tk::BorderKind::Dialog});
-    tk::Screen* screens[] = {&main, &other, &dialog};
-    for (int i : c.showing) screens[i]->Show();
-    tk::Screen& closed = *screens[c.closed];
-    const bool wasVisible = closed.Visible();
-    h.app().CloseWindow(closed);
-    EXPECT_EQ(h.app().QuitRequested(), c.quits);
-    if (c.quits) {
-      EXPECT_EQ(h.app().ExitCode(), 0);
-    }
-    EXPECT_EQ(closed.Visible(), wasVisible && c.quits) << "hidden, unless the game ends";
+struct CloseCase {
+  const char* what;
+  std::vector<int> showing;  // 0 is the main window
+  int closed;
+  bool quits;
+};
+
+class ToolkitQuitOnClose : public ScreenTest<QuitScreen, ::testing::TestWithParam<CloseCase>> {
+ protected:
+  tk::Screen other{"Other", {"Other", {0, 0, 200, 100}}};
+  tk::Screen dialog{"Dialog", {"Dialog", {20, 20, 100, 100}, tk::BorderKind::Dialog}};
+};
+
+TEST_P(ToolkitQuitOnClose, TheLastWindowShowingEndsTheGame) {
+  const CloseCase& c = GetParam();
+  tk::Screen* screens[] = {&s, &other, &dialog};
+  for (int i : c.showing) screens[i]->Show();
+  tk::Screen& closed = *screens[c.closed];
+  const bool wasVisible = closed.Visible();
+  h.app().CloseWindow(closed);
+  EXPECT_EQ(h.app().QuitRequested(), c.quits);
+  if (c.quits) {
+    EXPECT_EQ(h.app().ExitCode(), 0);
   }
+  EXPECT_EQ(closed.Visible(), wasVisible && c.quits) << "hidden, unless the game ends";
 }
+
+INSTANTIATE_TEST_SUITE_P(Requests, ToolkitQuitOnClose,
+                         ::testing::Values(CloseCase{"the main window", {0}, 0, true},
+                                           CloseCase{"the main window under another", {0, 1}, 0, true},
+                                           CloseCase{"the only screen showing", {1}, 1, true},
+                                           CloseCase{"a window over the main window", {0, 1}, 1, false},
+                                           CloseCase{"a window over another screen", {1, 2}, 2, false},
+                                           CloseCase{"a screen under a window", {1, 2}, 1, false},
+                                           CloseCase{"a window already hidden", {1}, 2, false},
+                                           CloseCase{"the main window already hidden", {1}, 0, false}),
+                         NamedByWhat());
 
 }  // namespace

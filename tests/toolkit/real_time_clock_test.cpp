@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "toolkit_app.h"
+#include "screen_test.h"
 #include "toolkit/real_time_clock.h"
 #include "toolkit/screen.h"
 #include "toolkit/timer.h"
 
 namespace {
 
-using testing_support::ToolkitApp;
+using testing_support::NamedByWhat;
+using testing_support::ScreenTest;
 using Log = std::vector<std::string>;
 using Inputs = std::vector<tk::RealTimeClock::Input>;
 
@@ -39,21 +40,24 @@ class ChainScreen : public tk::Screen {
   Log& log_;
 };
 
+class RealTimeClock : public ScreenTest<ChainScreen> {};
+
+// The chain's steps at their due times up to `end`, as a loop that is never
+// late sees them: Step1 5 ms after Step2, Step2 7 ms after Step1.
+Log OnTime(std::int64_t end) {
+  Log steps;
+  for (std::int64_t at = 5; at <= end; at += 12) {
+    steps.push_back("Step1@" + std::to_string(at));
+    if (at + 7 <= end) steps.push_back("Step2@" + std::to_string(at + 7));
+  }
+  return steps;
+}
+
 tk::RealTimeClock::Input InputAt(std::int64_t arrived, ChainScreen& s, const std::string& what) {
   return {arrived, [&s, what] { s.Record(what); }};
 }
 
-TEST(RealTimeClock, ALateLoopHandsTheChainOverAtItsDueTimesSoItDoesNotDrift) {
-  Log onTime;
-  {
-    ToolkitApp h;
-    ChainScreen s(onTime);
-    s.Step1.SetEnabled(true);
-    h.Wait(600);
-  }
-  Log late;
-  ToolkitApp h;
-  ChainScreen s(late);
+TEST_F(RealTimeClock, ALateLoopHandsTheChainOverAtItsDueTimesSoItDoesNotDrift) {
   s.Step1.SetEnabled(true);
   tk::RealTimeClock clock;
   // Turns of the loop that come at uneven moments, some of them well after
@@ -64,46 +68,44 @@ TEST(RealTimeClock, ALateLoopHandsTheChainOverAtItsDueTimesSoItDoesNotDrift) {
     wall = std::min<std::int64_t>(600, wall + 6 + lateness[turn % std::size(lateness)]);
     clock.HandOver(h.app(), wall, {});
   }
-  EXPECT_EQ(late, onTime);
+  EXPECT_EQ(log, OnTime(600));
   EXPECT_EQ(clock.Slip(), 0);
   EXPECT_EQ(h.app().Now(), 600);
-  ASSERT_GT(late.size(), 80u);
+  ASSERT_GT(log.size(), 80u);
 }
 
-TEST(RealTimeClock, InputsAndTicksAreHandedOverInOrderOfGameTime) {
-  // The chain's steps fall due at 5, 12, 17, 24, 29 ...
-  const struct {
-    const char* what;
-    std::int64_t wall;  // the turn of the loop that reads the inputs
-    std::vector<std::int64_t> arrived;
-    Log expected;
-  } cases[] = {
-      {"the ticks due before an input come first", 20, {10}, {"Step1@5", "key@10", "Step2@12", "Step1@17"}},
-      {"a tick due in the input's millisecond comes first", 20, {12}, {"Step1@5", "Step2@12", "key@12", "Step1@17"}},
-      {"inputs between ticks, each at its moment",
-       30,
-       {3, 7, 24},
-       {"key@3", "Step1@5", "key@7", "Step2@12", "Step1@17", "Step2@24", "key@24", "Step1@29"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    Log log;
-    ToolkitApp h;
-    ChainScreen s(log);
-    s.Step1.SetEnabled(true);
-    tk::RealTimeClock clock;
-    Inputs inputs;
-    for (std::int64_t at : c.arrived) inputs.push_back(InputAt(at, s, "key"));
-    clock.HandOver(h.app(), c.wall, inputs);
-    EXPECT_EQ(log, c.expected);
-    EXPECT_EQ(h.app().Now(), c.wall);
-  }
+// The chain's steps fall due at 5, 12, 17, 24, 29 ...
+struct OrderCase {
+  const char* what;
+  std::int64_t wall;  // the turn of the loop that reads the inputs
+  std::vector<std::int64_t> arrived;
+  Log expected;
+};
+
+class RealTimeClockOrder : public ScreenTest<ChainScreen, ::testing::TestWithParam<OrderCase>> {};
+
+TEST_P(RealTimeClockOrder, InputsAndTicksAreHandedOverInOrderOfGameTime) {
+  const OrderCase& c = GetParam();
+  s.Step1.SetEnabled(true);
+  tk::RealTimeClock clock;
+  Inputs inputs;
+  for (std::int64_t at : c.arrived) inputs.push_back(InputAt(at, s, "key"));
+  clock.HandOver(h.app(), c.wall, inputs);
+  EXPECT_EQ(log, c.expected);
+  EXPECT_EQ(h.app().Now(), c.wall);
 }
 
-TEST(RealTimeClock, ATimerAnInputEnablesCountsFromTheInputsMoment) {
-  Log log;
-  ToolkitApp h;
-  ChainScreen s(log);
+INSTANTIATE_TEST_SUITE_P(
+    Turns, RealTimeClockOrder,
+    ::testing::Values(
+        OrderCase{"the ticks due before an input come first", 20, {10}, {"Step1@5", "key@10", "Step2@12", "Step1@17"}},
+        OrderCase{"a tick due in the input's millisecond comes first", 20, {12},
+                  {"Step1@5", "Step2@12", "key@12", "Step1@17"}},
+        OrderCase{"inputs between ticks, each at its moment", 30, {3, 7, 24},
+                  {"key@3", "Step1@5", "key@7", "Step2@12", "Step1@17", "Step2@24", "key@24", "Step1@29"}}),
+    NamedByWhat());
+
+TEST_F(RealTimeClock, ATimerAnInputEnablesCountsFromTheInputsMoment) {
   tk::RealTimeClock clock;
   // The loop reads the key at 140, though it arrived at 103.
   clock.HandOver(h.app(), 140, {{103, [&] {
@@ -113,10 +115,7 @@ TEST(RealTimeClock, ATimerAnInputEnablesCountsFromTheInputsMoment) {
   EXPECT_EQ(log, (Log{"key@103", "Step1@108", "Step2@115", "Step1@120", "Step2@127", "Step1@132", "Step2@139"}));
 }
 
-TEST(RealTimeClock, AnInputNeverGoesBackInTime) {
-  Log log;
-  ToolkitApp h;
-  ChainScreen s(log);
+TEST_F(RealTimeClock, AnInputNeverGoesBackInTime) {
   s.Step1.SetEnabled(true);
   tk::RealTimeClock clock;
   clock.HandOver(h.app(), 20, {});
@@ -125,10 +124,7 @@ TEST(RealTimeClock, AnInputNeverGoesBackInTime) {
   EXPECT_EQ(log, (Log{"Step1@5", "Step2@12", "Step1@17", "key@20"}));
 }
 
-TEST(RealTimeClock, ALoopFarBehindSlipsInsteadOfCatchingUpInABurst) {
-  Log log;
-  ToolkitApp h;
-  ChainScreen s(log);
+TEST_F(RealTimeClock, ALoopFarBehindSlipsInsteadOfCatchingUpInABurst) {
   s.Step1.SetEnabled(true);
   tk::RealTimeClock clock;
   clock.HandOver(h.app(), 6, {});
@@ -145,32 +141,23 @@ TEST(RealTimeClock, ALoopFarBehindSlipsInsteadOfCatchingUpInABurst) {
   EXPECT_EQ(log, (Log{"Step1@5", "Step2@12", "Step1@17", "key@19", "Step2@24"}));
 }
 
-TEST(RealTimeClock, TheBoundDecidesBetweenCatchingUpAndSlipping) {
-  for (const std::int64_t behind : {tk::RealTimeClock::kMaxLagMs, tk::RealTimeClock::kMaxLagMs + 1}) {
-    SCOPED_TRACE(behind);
-    const bool slips = behind > tk::RealTimeClock::kMaxLagMs;
-    Log onTime;
-    {
-      ToolkitApp h;
-      ChainScreen s(onTime);
-      s.Step1.SetEnabled(true);
-      h.Wait(5 + behind);
-    }
-    Log log;
-    ToolkitApp h;
-    ChainScreen s(log);
-    s.Step1.SetEnabled(true);  // the first step is owed at 5
-    tk::RealTimeClock clock;
-    clock.HandOver(h.app(), 5 + behind, {});
-    EXPECT_EQ(clock.Slip(), slips ? behind : 0);
-    EXPECT_EQ(log, slips ? Log{"Step1@5"} : onTime);
-  }
+// How far behind the loop is, at the bound or one millisecond beyond it.
+class RealTimeClockBound : public ScreenTest<ChainScreen, ::testing::TestWithParam<std::int64_t>> {};
+
+TEST_P(RealTimeClockBound, DecidesBetweenCatchingUpAndSlipping) {
+  const std::int64_t behind = GetParam();
+  const bool slips = behind > tk::RealTimeClock::kMaxLagMs;
+  s.Step1.SetEnabled(true);  // the first step is owed at 5
+  tk::RealTimeClock clock;
+  clock.HandOver(h.app(), 5 + behind, {});
+  EXPECT_EQ(clock.Slip(), slips ? behind : 0);
+  EXPECT_EQ(log, slips ? Log{"Step1@5"} : OnTime(5 + behind));
 }
 
-TEST(RealTimeClock, ASlowHandlerSlowsTheGameButTheInputIsTakenEveryTurn) {
-  Log log;
-  ToolkitApp h;
-  ChainScreen s(log);
+INSTANTIATE_TEST_SUITE_P(Lag, RealTimeClockBound,
+                         ::testing::Values(tk::RealTimeClock::kMaxLagMs, tk::RealTimeClock::kMaxLagMs + 1));
+
+TEST_F(RealTimeClock, ASlowHandlerSlowsTheGameButTheInputIsTakenEveryTurn) {
   std::int64_t wall = 0;
   s.Step1.OnTimer = [&] {
     s.Record("Step1");

@@ -7,27 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/application.h"
 #include "toolkit/error.h"
-#include "toolkit/null_backend.h"
 #include "toolkit/screen.h"
 #include "toolkit/sound_player.h"
+#include "toolkit_app.h"
 
 namespace {
 
 using Log = std::vector<std::string>;
 
 // The click sound lasts one second.
-struct SoundApp {
-  SoundApp() : app(backend) {
-    app.SetTitle("Tarnu");
-    app.SetTraceSink([this](const std::string& line) { trace.push_back(line); });
-    backend.sounds["sfx/pic.wav"] = 1000;
-  }
-  void WaitUntil(std::int64_t t) { app.RunTimersUntil(t); }
-  tk::NullBackend backend;
-  tk::Application app;
-  Log trace;
+struct ClickSoundApp : testing_support::ToolkitApp {
+  ClickSoundApp() { backend().sounds["sfx/pic.wav"] = 1000; }
+  void WaitUntil(std::int64_t t) { app().RunTimersUntil(t); }
 };
 
 class SoundScreen : public tk::Screen {
@@ -36,9 +28,13 @@ class SoundScreen : public tk::Screen {
   tk::SoundPlayer MediaPlayer1{*this, "MediaPlayer1", "sfx\\pic.wav"};
 };
 
-TEST(ToolkitSound, WithAutoRewindOffAClipStartsPlaysOnAndOnceEndedPlaysNothing) {
-  SoundApp a;
+class ToolkitSound : public ::testing::Test {
+ protected:
+  ClickSoundApp a;
   SoundScreen s;
+};
+
+TEST_F(ToolkitSound, WithAutoRewindOffAClipStartsPlaysOnAndOnceEndedPlaysNothing) {
   s.MediaPlayer1.SetAutoRewind(false);
   for (std::int64_t t : {0, 400, 999, 1000, 1500}) {
     a.WaitUntil(t);
@@ -47,12 +43,10 @@ TEST(ToolkitSound, WithAutoRewindOffAClipStartsPlaysOnAndOnceEndedPlaysNothing) 
   EXPECT_EQ(a.trace, (Log{"0 play Sonido.MediaPlayer1 started", "400 play Sonido.MediaPlayer1 playing",
                           "999 play Sonido.MediaPlayer1 playing", "1000 play Sonido.MediaPlayer1 ended",
                           "1500 play Sonido.MediaPlayer1 ended"}));
-  EXPECT_EQ(a.backend.plays, (Log{"sfx/pic.wav from 0"})) << "a sounding clip is neither restarted nor doubled";
+  EXPECT_EQ(a.backend().plays, (Log{"sfx/pic.wav from 0"})) << "a sounding clip is neither restarted nor doubled";
 }
 
-TEST(ToolkitSound, WithAutoRewindOnAnEndedClipStartsAgainFromTheBeginning) {
-  SoundApp a;
-  SoundScreen s;
+TEST_F(ToolkitSound, WithAutoRewindOnAnEndedClipStartsAgainFromTheBeginning) {
   EXPECT_TRUE(s.MediaPlayer1.AutoRewind()) << "on at creation";
   for (std::int64_t t : {0, 500, 1200, 2199, 2200}) {
     a.WaitUntil(t);
@@ -61,12 +55,10 @@ TEST(ToolkitSound, WithAutoRewindOnAnEndedClipStartsAgainFromTheBeginning) {
   EXPECT_EQ(a.trace, (Log{"0 play Sonido.MediaPlayer1 started", "500 play Sonido.MediaPlayer1 playing",
                           "1200 play Sonido.MediaPlayer1 started", "2199 play Sonido.MediaPlayer1 playing",
                           "2200 play Sonido.MediaPlayer1 started"}));
-  EXPECT_EQ(a.backend.plays, (Log{"sfx/pic.wav from 0", "sfx/pic.wav from 0", "sfx/pic.wav from 0"}));
+  EXPECT_EQ(a.backend().plays, (Log{"sfx/pic.wav from 0", "sfx/pic.wav from 0", "sfx/pic.wav from 0"}));
 }
 
-TEST(ToolkitSound, TurningAutoRewindOnAgainLetsAnEndedClipStart) {
-  SoundApp a;
-  SoundScreen s;
+TEST_F(ToolkitSound, TurningAutoRewindOnAgainLetsAnEndedClipStart) {
   s.MediaPlayer1.SetAutoRewind(false);
   s.MediaPlayer1.PlayClip();
   a.WaitUntil(1500);
@@ -74,44 +66,40 @@ TEST(ToolkitSound, TurningAutoRewindOnAgainLetsAnEndedClipStart) {
   s.MediaPlayer1.SetAutoRewind(true);
   s.MediaPlayer1.PlayClip();
   EXPECT_EQ(a.trace.back(), "1500 play Sonido.MediaPlayer1 started");
-  EXPECT_EQ(a.backend.plays, (Log{"sfx/pic.wav from 0", "sfx/pic.wav from 0"}));
+  EXPECT_EQ(a.backend().plays, (Log{"sfx/pic.wav from 0", "sfx/pic.wav from 0"}));
 }
 
-TEST(ToolkitSound, EnabledNeitherStopsNorMutesThePlayer) {
-  SoundApp a;
-  SoundScreen s;
+TEST_F(ToolkitSound, EnabledNeitherStopsNorMutesThePlayer) {
   s.MediaPlayer1.SetEnabled(false);
   s.MediaPlayer1.PlayClip();
   a.WaitUntil(100);
   s.MediaPlayer1.PlayClip();
   EXPECT_EQ(a.trace, (Log{"0 play Sonido.MediaPlayer1 started", "100 play Sonido.MediaPlayer1 playing"}));
-  EXPECT_EQ(a.backend.plays, (Log{"sfx/pic.wav from 0"}));
+  EXPECT_EQ(a.backend().plays, (Log{"sfx/pic.wav from 0"}));
 }
 
 // Players open with their screen, so one that is not open can only be made
 // by opening its file again after the file has gone.
-TEST(ToolkitSound, APlayerThatIsNotOpenFailsWithNoMciDeviceOpen) {
-  SoundApp a;
-  SoundScreen s;
-  a.backend.sounds.erase("sfx/pic.wav");
+TEST_F(ToolkitSound, APlayerThatIsNotOpenFailsWithNoMciDeviceOpen) {
+  a.backend().sounds.erase("sfx/pic.wav");
   std::string reason;
   ASSERT_FALSE(s.MediaPlayer1.Open(reason));
   EXPECT_EQ(reason, "Cannot open sound file sfx/pic.wav");
   ASSERT_FALSE(s.MediaPlayer1.IsOpen());
   bool rest = false;
-  a.app.Dispatch([&] {
+  a.app().Dispatch([&] {
     s.MediaPlayer1.PlayClip();
     rest = true;
   });
   EXPECT_FALSE(rest);
-  ASSERT_EQ(a.app.Boxes().size(), 1u);
-  EXPECT_EQ(a.app.Boxes()[0].text, "No MCI device open.");
+  ASSERT_EQ(a.app().Boxes().size(), 1u);
+  EXPECT_EQ(a.app().Boxes()[0].text, "No MCI device open.");
   EXPECT_EQ(a.trace, (Log{"0 error \"No MCI device open.\""}));
 }
 
-TEST(ToolkitSound, AFileThatCannotBeOpenedStopsTheScreensCreation) {
-  SoundApp a;
-  a.backend.sounds.erase("sfx/pic.wav");  // the player names it with "\"
+TEST(ToolkitSoundFile, ThatCannotBeOpenedStopsTheScreensCreation) {
+  ClickSoundApp a;
+  a.backend().sounds.erase("sfx/pic.wav");  // the player names it with "\"
   try {
     SoundScreen s;
     FAIL() << "the screen was created";

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "toolkit_app.h"
+#include "screen_test.h"
 #include "toolkit/screen.h"
 #include "toolkit/timer.h"
 
 namespace {
 
-using testing_support::ToolkitApp;
+using testing_support::NamedByWhat;
+using testing_support::ScreenTest;
 
 // A hidden screen with three timers that log "<name>@<time>" when they fire.
 class TimerScreen : public tk::Screen {
@@ -33,26 +34,24 @@ class TimerScreen : public tk::Screen {
 
 using Log = std::vector<std::string>;
 
-TEST(ToolkitTimer, FirstTickComesOneIntervalAfterEnablingThenEveryInterval) {
-  ToolkitApp h;
-  Log log;
-  TimerScreen s(log);
+class ToolkitTimer : public ScreenTest<TimerScreen> {};
+
+TEST_F(ToolkitTimer, FirstTickComesOneIntervalAfterEnablingThenEveryInterval) {
   h.Wait(300);
   s.Timer1.SetEnabled(true);
   h.Wait(1300);
   EXPECT_EQ(log, (Log{"Timer1@800", "Timer1@1300"}));
 }
 
-TEST(ToolkitTimer, ATimerOfTheDefaultSettingsIsEnabledWithOneSecond) {
-  ToolkitApp h;
+TEST_F(ToolkitTimer, ATimerOfTheDefaultSettingsIsEnabledWithOneSecond) {
   struct DefaultScreen : tk::Screen {
     DefaultScreen() : tk::Screen("DefaultScreen", {"DefaultScreen", {0, 0, 10, 10}}) {}
     tk::Timer Timer1{*this, "Timer1"};
-  } s;
-  EXPECT_TRUE(s.Timer1.Enabled());
-  EXPECT_EQ(s.Timer1.Interval(), 1000);
+  } plain;
+  EXPECT_TRUE(plain.Timer1.Enabled());
+  EXPECT_EQ(plain.Timer1.Interval(), 1000);
   int ticks = 0;
-  s.Timer1.OnTimer = [&] { ++ticks; };
+  plain.Timer1.OnTimer = [&] { ++ticks; };
   h.Wait(999);
   EXPECT_EQ(ticks, 0);
   h.Wait(1);
@@ -76,32 +75,29 @@ void DisableAndEnable(tk::Timer& timer) {
 void Disable(tk::Timer& timer) { timer.SetEnabled(false); }
 void ZeroInterval(tk::Timer& timer) { timer.SetInterval(0); }
 
-TEST(ToolkitTimer, WhatAChangeDoesToTheCountdown) {
-  const CountdownCase cases[] = {
-      {"enabling an enabled timer keeps its countdown", EnableAgain, {"Timer1@500", "Timer1@1000"}},
-      {"a new interval restarts the countdown", NewInterval, {"Timer1@700", "Timer1@1100"}},
-      {"the same interval changes nothing", SameInterval, {"Timer1@500", "Timer1@1000"}},
-      {"disabling and enabling again starts a new countdown", DisableAndEnable, {"Timer1@800", "Timer1@1300"}},
-      {"a disabled timer does not fire", Disable, {}},
-      {"an interval of zero never fires", ZeroInterval, {}},
-  };
-  for (const CountdownCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    ToolkitApp h;
-    Log log;
-    TimerScreen s(log);
-    s.Timer1.SetEnabled(true);
-    h.Wait(300);
-    c.change(s.Timer1);
-    h.Wait(1100);  // up to 1400
-    EXPECT_EQ(log, c.expected);
-  }
+class ToolkitTimerCountdown : public ScreenTest<TimerScreen, ::testing::TestWithParam<CountdownCase>> {};
+
+TEST_P(ToolkitTimerCountdown, WhatAChangeDoesToIt) {
+  s.Timer1.SetEnabled(true);
+  h.Wait(300);
+  GetParam().change(s.Timer1);
+  h.Wait(1100);  // up to 1400
+  EXPECT_EQ(log, GetParam().expected);
 }
 
-TEST(ToolkitTimer, IntervalChangedOnADisabledTimerCountsFromEnabling) {
-  ToolkitApp h;
-  Log log;
-  TimerScreen s(log);
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ToolkitTimerCountdown,
+    ::testing::Values(
+        CountdownCase{"enabling an enabled timer keeps its countdown", EnableAgain, {"Timer1@500", "Timer1@1000"}},
+        CountdownCase{"a new interval restarts the countdown", NewInterval, {"Timer1@700", "Timer1@1100"}},
+        CountdownCase{"the same interval changes nothing", SameInterval, {"Timer1@500", "Timer1@1000"}},
+        CountdownCase{"disabling and enabling again starts a new countdown", DisableAndEnable,
+                      {"Timer1@800", "Timer1@1300"}},
+        CountdownCase{"a disabled timer does not fire", Disable, {}},
+        CountdownCase{"an interval of zero never fires", ZeroInterval, {}}),
+    NamedByWhat());
+
+TEST_F(ToolkitTimer, IntervalChangedOnADisabledTimerCountsFromEnabling) {
   s.Timer1.SetInterval(200);
   h.Wait(100);
   s.Timer1.SetEnabled(true);
@@ -109,10 +105,7 @@ TEST(ToolkitTimer, IntervalChangedOnADisabledTimerCountsFromEnabling) {
   EXPECT_EQ(log, (Log{"Timer1@300", "Timer1@500"}));
 }
 
-TEST(ToolkitTimer, TiesFireInOrderOfDueTimeThenOfArming) {
-  ToolkitApp h;
-  Log log;
-  TimerScreen s(log);
+TEST_F(ToolkitTimer, TiesFireInOrderOfDueTimeThenOfArming) {
   // All three fall due at 600: Timer3 was armed first, then Timer1, then Timer2.
   s.Timer3.SetInterval(600);
   s.Timer3.SetEnabled(true);
@@ -125,10 +118,7 @@ TEST(ToolkitTimer, TiesFireInOrderOfDueTimeThenOfArming) {
   EXPECT_EQ(log, (Log{"Timer3@600", "Timer1@600", "Timer2@600"}));
 }
 
-TEST(ToolkitTimer, AnEarlierDueTimeFiresFirstWhateverTheArmingOrder) {
-  ToolkitApp h;
-  Log log;
-  TimerScreen s(log);
+TEST_F(ToolkitTimer, AnEarlierDueTimeFiresFirstWhateverTheArmingOrder) {
   s.Timer1.SetInterval(700);
   s.Timer1.SetEnabled(true);
   s.Timer2.SetInterval(300);
@@ -137,10 +127,7 @@ TEST(ToolkitTimer, AnEarlierDueTimeFiresFirstWhateverTheArmingOrder) {
   EXPECT_EQ(log, (Log{"Timer2@300", "Timer2@600", "Timer1@700"}));
 }
 
-TEST(ToolkitTimer, AChainStepEnablesTheNextWithinTheSameWaitAndTheClockStandsAtEachDueTime) {
-  ToolkitApp h;
-  Log log;
-  TimerScreen s(log);
+TEST_F(ToolkitTimer, AChainStepEnablesTheNextWithinTheSameWaitAndTheClockStandsAtEachDueTime) {
   // A one-shot chain: each step disables itself and enables the next.
   s.Timer1.OnTimer = [&] {
     s.Record(s.Timer1);
@@ -157,10 +144,7 @@ TEST(ToolkitTimer, AChainStepEnablesTheNextWithinTheSameWaitAndTheClockStandsAtE
   EXPECT_EQ(h.app().Now(), 1000);
 }
 
-TEST(ToolkitTimer, ATimerDisabledByAnotherAtTheSameMomentDoesNotFire) {
-  ToolkitApp h;
-  Log log;
-  TimerScreen s(log);
+TEST_F(ToolkitTimer, ATimerDisabledByAnotherAtTheSameMomentDoesNotFire) {
   s.Timer1.OnTimer = [&] {
     s.Record(s.Timer1);
     s.Timer2.SetEnabled(false);
@@ -171,10 +155,7 @@ TEST(ToolkitTimer, ATimerDisabledByAnotherAtTheSameMomentDoesNotFire) {
   EXPECT_EQ(log, (Log{"Timer1@500", "Timer1@1000"}));
 }
 
-TEST(ToolkitTimer, ANewIntervalSetByTheTimersOwnHandlerCountsFromThatTick) {
-  ToolkitApp h;
-  Log log;
-  TimerScreen s(log);
+TEST_F(ToolkitTimer, ANewIntervalSetByTheTimersOwnHandlerCountsFromThatTick) {
   s.Timer1.OnTimer = [&] {
     s.Record(s.Timer1);
     s.Timer1.SetInterval(s.Timer1.Interval() == 500 ? 200 : 500);
@@ -184,10 +165,7 @@ TEST(ToolkitTimer, ANewIntervalSetByTheTimersOwnHandlerCountsFromThatTick) {
   EXPECT_EQ(log, (Log{"Timer1@500", "Timer1@700", "Timer1@1200", "Timer1@1400"}));
 }
 
-TEST(ToolkitTimer, TimersFireOnAScreenThatWasNeverShown) {
-  ToolkitApp h;
-  Log log;
-  TimerScreen s(log);
+TEST_F(ToolkitTimer, TimersFireOnAScreenThatWasNeverShown) {
   ASSERT_FALSE(s.Visible());
   s.Timer1.SetEnabled(true);
   h.Wait(500);

@@ -15,6 +15,18 @@
 
 namespace testing_support {
 
+// The plain colours the painting tests probe for; kGround is their screens'
+// background.
+namespace colours {
+inline constexpr tk::Color kGround{0, 128, 0};
+inline constexpr tk::Color kBlack{0, 0, 0};
+inline constexpr tk::Color kWhite{255, 255, 255};
+inline constexpr tk::Color kGrey{128, 128, 128};
+inline constexpr tk::Color kRed{255, 0, 0};
+inline constexpr tk::Color kBlue{0, 0, 255};
+inline constexpr tk::Color kYellow{255, 255, 0};
+}  // namespace colours
+
 class PaintedScreen {
  public:
   PaintedScreen(tk::Screen& screen, platform::SdlBackend& backend)

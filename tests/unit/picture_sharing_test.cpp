@@ -17,8 +17,7 @@ using testing_support::HeadlessApp;
 using testing_support::PaintedScreen;
 using testing_support::WriteHalvesBmp;
 
-constexpr tk::Color kBlue{0, 0, 255};
-constexpr tk::Color kRed{255, 0, 0};
+using namespace testing_support::colours;
 
 class TwoPictures : public tk::Screen {
  public:

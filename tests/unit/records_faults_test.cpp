@@ -17,6 +17,7 @@
 #include "record_bytes.h"
 #include "child_limits.h"
 #include "headless_app.h"
+#include "record_folder.h"
 #include "records/records_file.h"
 #include "replay_harness.h"
 #include "scratch_folder.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using testing_support::ReadBytes;
+using testing_support::RecordFolderTest;
 using testing_support::ScratchFolder;
 using testing_support::WriteBytes;
 
@@ -88,18 +90,18 @@ long PeakKb() {
 }
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-TEST(RecordLoad, AFiftyMegabyteLineCostsNoMoreMemoryThanALineOfTheLimit) {
-  testing_support::HeadlessApp headless;
-  ScratchFolder folder;
+class RecordLoadMemory : public RecordFolderTest<> {};
+
+TEST_F(RecordLoadMemory, AFiftyMegabyteLineCostsNoMoreThanALineOfTheLimit) {
   {
-    std::ofstream out(folder / "RECORD.TXT", std::ios::binary);
+    std::ofstream out(Record(), std::ios::binary);
     const std::string block(1 << 20, 'x');
     for (int i = 0; i < 50; ++i) out << block;
   }
-  tarnu::LoadRecordLine(folder.Path().string());  // once, so that every lazy start-up is done
+  Load();  // once, so that every lazy start-up is done
   ResetPeak();
   const long before = PeakKb();
-  EXPECT_EQ(tarnu::LoadRecordLine(folder.Path().string()).size(), tarnu::kRecordLineLimit);
+  EXPECT_EQ(Load().size(), tarnu::kRecordLineLimit);
   EXPECT_LT(PeakKb() - before, 1024) << "kB more at the peak";
 }
 
@@ -137,19 +139,19 @@ class PlayersRecord : public ::testing::Test {
   }
   std::string Record() const { return folder / "RECORD.TXT"; }
   std::string Dir() const { return folder.Path().string(); }
-  std::string Load() {
-    return AsPlayer([this] {
-      testing_support::HeadlessApp headless;
-      return FailureOf([this] { tarnu::LoadRecordLine(Dir()); });
-    });
-  }
-  std::string Save() {
-    return AsPlayer([this] {
-      testing_support::HeadlessApp headless;
-      return FailureOf([this] { tarnu::SaveRecordLine("Ana", Dir()); });
-    });
-  }
+  std::string Load() { return AsPlayerInAGame([this] { tarnu::LoadRecordLine(Dir()); }); }
+  std::string Save() { return AsPlayerInAGame([this] { tarnu::SaveRecordLine("Ana", Dir()); }); }
   ScratchFolder folder;
+
+ private:
+  // The operation's error message, with the application made in the process
+  // that runs as the player.
+  static std::string AsPlayerInAGame(const std::function<void()>& operation) {
+    return AsPlayer([&] {
+      testing_support::HeadlessApp headless;
+      return FailureOf(operation);
+    });
+  }
 };
 
 TEST_F(PlayersRecord, ARecordThePlayerMayNotReadIsFileAccessDenied) {
@@ -187,15 +189,13 @@ struct LinkCase {
 };
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.label; }
 
-class SaveOverLink : public ::testing::TestWithParam<LinkCase> {};
+class SaveOverLink : public RecordFolderTest<::testing::TestWithParam<LinkCase>> {};
 
 TEST_P(SaveOverLink, ReplacesTheLinkOnly) {
-  testing_support::HeadlessApp headless;
-  ScratchFolder folder;
   GetParam().make(folder);
-  tarnu::SaveRecordLine("Ana", folder.Path().string());
-  EXPECT_FALSE(std::filesystem::is_symlink(folder / "RECORD.TXT"));
-  EXPECT_EQ(ReadBytes(folder / "RECORD.TXT"), kNewRecord);
+  Save("Ana");
+  EXPECT_FALSE(std::filesystem::is_symlink(Record()));
+  EXPECT_EQ(ReadBytes(Record()), kNewRecord);
   GetParam().targetUntouched(folder);
   EXPECT_FALSE(std::filesystem::exists(folder / "RECORD.TXT.tmp"));
 }
@@ -203,6 +203,12 @@ TEST_P(SaveOverLink, ReplacesTheLinkOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Links, SaveOverLink,
     ::testing::Values(
+        LinkCase{"to_another_file",
+                 [](const ScratchFolder& f) {
+                   WriteBytes(f / "otro.txt", "no tocar");
+                   std::filesystem::create_symlink(f / "otro.txt", f / "RECORD.TXT");
+                 },
+                 [](const ScratchFolder& f) { EXPECT_EQ(ReadBytes(f / "otro.txt"), "no tocar"); }},
         LinkCase{"to_nothing",
                  [](const ScratchFolder& f) { std::filesystem::create_symlink(f / "nadie.txt", f / "RECORD.TXT"); },
                  [](const ScratchFolder& f) { EXPECT_FALSE(std::filesystem::exists(f / "nadie.txt")); }},

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "record_bytes.h"
-#include "headless_app.h"
+#include "record_folder.h"
 #include "records/records_file.h"
 #include "scratch_folder.h"
 #include "toolkit/error.h"
@@ -15,20 +15,12 @@
 namespace {
 
 using testing_support::ReadBytes;
-using testing_support::ScratchFolder;
 using testing_support::WriteBytes;
 
 using testing_support::FailureOf;
 using testing_support::kRecordTail;
 
-class RecordFile : public ::testing::Test {
- protected:
-  std::string Record() const { return folder / "RECORD.TXT"; }
-  void Save(const std::string& name) { tarnu::SaveRecordLine(name, folder.Path().string()); }
-  std::string Load() { return tarnu::LoadRecordLine(folder.Path().string()); }
-  testing_support::HeadlessApp headless;
-  ScratchFolder folder;
-};
+class RecordFile : public testing_support::RecordFolderTest<> {};
 
 TEST(RecordTail, IsTheSeventeenBytesOfTheName) {
   EXPECT_EQ(kRecordTail.size(), 19u);
@@ -44,7 +36,7 @@ struct SaveCase {
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.label; }
 
 
-class RecordSave : public RecordFile, public ::testing::WithParamInterface<SaveCase> {};
+class RecordSave : public testing_support::RecordFolderTest<::testing::TestWithParam<SaveCase>> {};
 
 TEST_P(RecordSave, WritesTheNameTheTailAndCrLf) {
   Save(GetParam().typed);
@@ -98,7 +90,7 @@ struct LoadCase {
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.label; }
 
 
-class RecordLoad : public RecordFile, public ::testing::WithParamInterface<LoadCase> {};
+class RecordLoad : public testing_support::RecordFolderTest<::testing::TestWithParam<LoadCase>> {};
 
 TEST_P(RecordLoad, ReadsTheFirstLineOnly) {
   WriteBytes(Record(), GetParam().bytes);

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "record_bytes.h"
-#include "headless_app.h"
+#include "record_folder.h"
 #include "records/records_file.h"
 #include "scratch_folder.h"
 #include "toolkit/error.h"
@@ -21,7 +21,7 @@
 namespace {
 
 using testing_support::ReadBytes;
-using testing_support::ScratchFolder;
+using testing_support::RecordFolderTest;
 using testing_support::WriteBytes;
 
 using testing_support::kNewRecord;
@@ -41,21 +41,16 @@ struct FailureCase {
 // Test names show the label, not the bytes.
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.label; }
 
-class FailedSave : public ::testing::TestWithParam<FailureCase> {
- protected:
-  testing_support::HeadlessApp headless;
-  ScratchFolder folder;
-};
+class FailedSave : public RecordFolderTest<::testing::TestWithParam<FailureCase>> {};
 
 TEST_P(FailedSave, LeavesTheOldRecordWhole) {
-  const std::string dir = folder.Path().string();
-  WriteBytes(dir + "/RECORD.TXT", kOldRecord);
-  GetParam().spoil(dir);
-  const std::string message = SaveFailure(dir);
+  WriteBytes(Record(), kOldRecord);
+  GetParam().spoil(Dir());
+  const std::string message = SaveFailure(Dir());
   GetParam().undo();
   EXPECT_EQ(message, GetParam().message);
-  EXPECT_EQ(ReadBytes(dir + "/RECORD.TXT"), kOldRecord);
-  EXPECT_FALSE(std::filesystem::is_regular_file(dir + "/RECORD.TXT.tmp")) << "temporary file left behind";
+  EXPECT_EQ(ReadBytes(Record()), kOldRecord);
+  EXPECT_FALSE(std::filesystem::is_regular_file(folder / "RECORD.TXT.tmp")) << "temporary file left behind";
 }
 
 rlimit g_savedFileSize{};
@@ -82,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "File access denied"}),
     [](const auto& c) { return std::string(c.param.label); });
 
-TEST(FailedSaveElsewhere, AFileWhereTheFolderShouldBeIsLeftAlone) {
-  testing_support::HeadlessApp headless;
-  ScratchFolder folder;
+class FailedSaveElsewhere : public RecordFolderTest<> {};
+
+TEST_F(FailedSaveElsewhere, AFileWhereTheFolderShouldBeIsLeftAlone) {
   const std::string notAFolder = folder / "partida";
   WriteBytes(notAFolder, kOldRecord);
   EXPECT_EQ(SaveFailure(notAFolder), "Invalid filename");
@@ -92,19 +87,15 @@ TEST(FailedSaveElsewhere, AFileWhereTheFolderShouldBeIsLeftAlone) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
-TEST(FailedSaveElsewhere, AFolderNamedLikeTheRecordIsNotReplaced) {
-  testing_support::HeadlessApp headless;
-  ScratchFolder folder;
-  std::filesystem::create_directory(folder / "RECORD.TXT");
-  EXPECT_EQ(SaveFailure(folder.Path().string()), "File access denied");
-  EXPECT_TRUE(std::filesystem::is_directory(folder / "RECORD.TXT"));
+TEST_F(FailedSaveElsewhere, AFolderNamedLikeTheRecordIsNotReplaced) {
+  std::filesystem::create_directory(Record());
+  EXPECT_EQ(SaveFailure(Dir()), "File access denied");
+  EXPECT_TRUE(std::filesystem::is_directory(Record()));
   EXPECT_FALSE(std::filesystem::exists(folder / "RECORD.TXT.tmp"));
 }
 
 // A small memory disk filled to the last byte.
-TEST(FailedSaveElsewhere, AFullDiskLeavesTheOldRecordWhole) {
-  testing_support::HeadlessApp headless;
-  ScratchFolder folder;
+TEST_F(FailedSaveElsewhere, AFullDiskLeavesTheOldRecordWhole) {
   const std::string disk = folder / "disco";
   std::filesystem::create_directory(disk);
   if (mount("tarnu-test", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
@@ -125,26 +116,15 @@ TEST(FailedSaveElsewhere, AFullDiskLeavesTheOldRecordWhole) {
   EXPECT_FALSE(tempLeft);
 }
 
-// The save replaces a link named RECORD.TXT and never writes through it.
-TEST(SaveOverALink, ReplacesTheLinkAndLeavesItsTargetAlone) {
-  testing_support::HeadlessApp headless;
-  ScratchFolder folder;
-  WriteBytes(folder / "otro.txt", "no tocar");
-  std::filesystem::create_symlink(folder / "otro.txt", folder / "RECORD.TXT");
-  tarnu::SaveRecordLine("Ana", folder.Path().string());
-  EXPECT_FALSE(std::filesystem::is_symlink(folder / "RECORD.TXT"));
-  EXPECT_EQ(ReadBytes(folder / "RECORD.TXT"), kNewRecord);
-  EXPECT_EQ(ReadBytes(folder / "otro.txt"), "no tocar");
-}
+// A leftover of an interrupted save, even a link, is never written through
+// (a link named RECORD.TXT itself: records_faults_test.cpp).
+class SaveOverALink : public RecordFolderTest<> {};
 
-// A leftover of an interrupted save, even a link, is never written through.
-TEST(SaveOverALink, ALeftoverTemporaryLinkIsNotWrittenThrough) {
-  testing_support::HeadlessApp headless;
-  ScratchFolder folder;
+TEST_F(SaveOverALink, ALeftoverTemporaryLinkIsNotWrittenThrough) {
   WriteBytes(folder / "otro.txt", "no tocar");
   std::filesystem::create_symlink(folder / "otro.txt", folder / "RECORD.TXT.tmp");
-  tarnu::SaveRecordLine("Ana", folder.Path().string());
-  EXPECT_EQ(ReadBytes(folder / "RECORD.TXT"), kNewRecord);
+  Save("Ana");
+  EXPECT_EQ(ReadBytes(Record()), kNewRecord);
   EXPECT_EQ(ReadBytes(folder / "otro.txt"), "no tocar");
   EXPECT_FALSE(std::filesystem::exists(folder / "RECORD.TXT.tmp"));
 }

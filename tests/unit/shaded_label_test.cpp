@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "flight/shaded_label.h"
-#include "headless_app.h"
+#include "case_name.h"
+#include "headless_screen_test.h"
 #include "painted_screen.h"
 #include "toolkit/screen.h"
 
@@ -18,14 +19,11 @@ namespace {
 using tarnu::T3DEffect;
 using tarnu::TmyLabel3d;
 using testing_support::HeadlessApp;
+using testing_support::HeadlessScreenTest;
+using testing_support::NamedByWhat;
 using testing_support::PaintedScreen;
 
-constexpr tk::Color kGround{0, 128, 0};
-constexpr tk::Color kBlack{0, 0, 0};
-constexpr tk::Color kRed{255, 0, 0};
-constexpr tk::Color kBlue{0, 0, 255};
-constexpr tk::Color kWhite{255, 255, 255};
-constexpr tk::Color kGrey{128, 128, 128};
+using namespace testing_support::colours;
 
 tarnu::ShadedLabelSettings BigBlack() {
   tarnu::ShadedLabelSettings s;
@@ -40,11 +38,11 @@ class ReadoutScreen : public tk::Screen {
   TmyLabel3d Label1{*this, "Label1", {20, 20, 10, 10}, "  I  ", BigBlack()};
 };
 
+class ShadedLabel : public HeadlessScreenTest<ReadoutScreen> {};
+
 // ---------------------------------------------------------------- properties
 
-TEST(ShadedLabel, StartsWithTheInitialValuesOfItsMembers) {
-  HeadlessApp h;
-  ReadoutScreen s;
+TEST_F(ShadedLabel, StartsWithTheInitialValuesOfItsMembers) {
   const TmyLabel3d& l = s.Label1;
   EXPECT_EQ(l.AStyle3D(), T3DEffect::Normal3d);
   EXPECT_EQ(l.AShadeRightBottom(), kGrey);
@@ -56,9 +54,7 @@ TEST(ShadedLabel, StartsWithTheInitialValuesOfItsMembers) {
   EXPECT_TRUE(l.Enabled());
 }
 
-TEST(ShadedLabel, AShadeLTSetLocksTheHighlightToWhiteAndRestoresItAfterwards) {
-  HeadlessApp h;
-  ReadoutScreen s;
+TEST_F(ShadedLabel, AShadeLTSetLocksTheHighlightToWhiteAndRestoresItAfterwards) {
   TmyLabel3d& l = s.Label1;
   l.SetAShadeLeftTop(kBlue);
   l.SetAShadeLTSet(true);
@@ -73,41 +69,43 @@ TEST(ShadedLabel, AShadeLTSetLocksTheHighlightToWhiteAndRestoresItAfterwards) {
   EXPECT_EQ(l.AShadeLeftTop(), kRed);
 }
 
-TEST(ShadedLabel, RepaintsOnlyWhenAValueChangesExceptForAShadeLTSet) {
-  const struct {
-    const char* what;
-    void (*set)(TmyLabel3d&);
-    bool repaint;
-  } cases[] = {
-      {"same style", [](TmyLabel3d& l) { l.SetAStyle3D(T3DEffect::Normal3d); }, false},
-      {"new style", [](TmyLabel3d& l) { l.SetAStyle3D(T3DEffect::Raised3d); }, true},
-      {"same shadow colour", [](TmyLabel3d& l) { l.SetAShadeRightBottom(kGrey); }, false},
-      {"new shadow colour", [](TmyLabel3d& l) { l.SetAShadeRightBottom(kRed); }, true},
-      {"same highlight", [](TmyLabel3d& l) { l.SetAShadeLeftTop(kWhite); }, false},
-      {"new highlight", [](TmyLabel3d& l) { l.SetAShadeLeftTop(kRed); }, true},
-      {"new highlight while locked",
-       [](TmyLabel3d& l) {
-         l.SetAShadeLTSet(true);
-         l.OwnerScreen().ClearDirty();
-         l.SetAShadeLeftTop(kRed);
-       },
-       false},
-      {"same horizontal offset", [](TmyLabel3d& l) { l.SetAHShadeOffSet(5); }, false},
-      {"new horizontal offset", [](TmyLabel3d& l) { l.SetAHShadeOffSet(3); }, true},
-      {"same vertical offset", [](TmyLabel3d& l) { l.SetAVShadeOffSet(-5); }, false},
-      {"new vertical offset", [](TmyLabel3d& l) { l.SetAVShadeOffSet(4); }, true},
-      {"AShadeLTSet to its current value", [](TmyLabel3d& l) { l.SetAShadeLTSet(false); }, true},
-      {"AShadeLTSet to a new value", [](TmyLabel3d& l) { l.SetAShadeLTSet(true); }, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    HeadlessApp h;
-    ReadoutScreen s;
-    s.ClearDirty();
-    c.set(s.Label1);
-    EXPECT_EQ(s.Dirty(), c.repaint);
-  }
+struct RepaintCase {
+  const char* what;
+  void (*set)(TmyLabel3d&);
+  bool repaint;
+};
+
+class ShadedLabelRepaint : public HeadlessScreenTest<ReadoutScreen, ::testing::TestWithParam<RepaintCase>> {};
+
+TEST_P(ShadedLabelRepaint, OnlyWhenAValueChangesExceptForAShadeLTSet) {
+  s.ClearDirty();
+  GetParam().set(s.Label1);
+  EXPECT_EQ(s.Dirty(), GetParam().repaint);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ShadedLabelRepaint,
+    ::testing::Values(
+        RepaintCase{"same style", [](TmyLabel3d& l) { l.SetAStyle3D(T3DEffect::Normal3d); }, false},
+        RepaintCase{"new style", [](TmyLabel3d& l) { l.SetAStyle3D(T3DEffect::Raised3d); }, true},
+        RepaintCase{"same shadow colour", [](TmyLabel3d& l) { l.SetAShadeRightBottom(kGrey); }, false},
+        RepaintCase{"new shadow colour", [](TmyLabel3d& l) { l.SetAShadeRightBottom(kRed); }, true},
+        RepaintCase{"same highlight", [](TmyLabel3d& l) { l.SetAShadeLeftTop(kWhite); }, false},
+        RepaintCase{"new highlight", [](TmyLabel3d& l) { l.SetAShadeLeftTop(kRed); }, true},
+        RepaintCase{"new highlight while locked",
+                    [](TmyLabel3d& l) {
+                      l.SetAShadeLTSet(true);
+                      l.OwnerScreen().ClearDirty();
+                      l.SetAShadeLeftTop(kRed);
+                    },
+                    false},
+        RepaintCase{"same horizontal offset", [](TmyLabel3d& l) { l.SetAHShadeOffSet(5); }, false},
+        RepaintCase{"new horizontal offset", [](TmyLabel3d& l) { l.SetAHShadeOffSet(3); }, true},
+        RepaintCase{"same vertical offset", [](TmyLabel3d& l) { l.SetAVShadeOffSet(-5); }, false},
+        RepaintCase{"new vertical offset", [](TmyLabel3d& l) { l.SetAVShadeOffSet(4); }, true},
+        RepaintCase{"AShadeLTSet to its current value", [](TmyLabel3d& l) { l.SetAShadeLTSet(false); }, true},
+        RepaintCase{"AShadeLTSet to a new value", [](TmyLabel3d& l) { l.SetAShadeLTSet(true); }, true}),
+    NamedByWhat());
 
 // ---------------------------------------------------------------- painting
 
@@ -154,46 +152,48 @@ struct Probe {
   tk::Color expected;
 };
 
-TEST(ShadedLabel, PaintsEachStyleWithItsCopiesBehindTheText) {
-  // Shadow colour red and highlight blue, to tell the two copies apart.
-  const struct {
-    const char* what;
-    T3DEffect style;
-    bool enabled;
-    std::vector<Probe> probes;
-  } cases[] = {
-      {"Normal3d: the text alone", T3DEffect::Normal3d, true, {{0, -1, kGround}, {0, 1, kGround}, {0, 0, kBlack}}},
-      {"Raised3d: highlight above-left, shadow below-right", T3DEffect::Raised3d, true,
-       {{0, -1, kBlue}, {0, 1, kRed}, {0, 0, kBlack}}},
-      {"Resit3d: the reverse", T3DEffect::Resit3d, true, {{0, -1, kRed}, {0, 1, kBlue}, {0, 0, kBlack}}},
-      {"Shadowed3d: the shadow 5 right and 5 up", T3DEffect::Shadowed3d, true,
-       {{5, -3, kRed}, {0, -1, kGround}, {0, 1, kGround}, {0, 0, kBlack}}},
-      {"disabled: the copies in their colours, the text in grey", T3DEffect::Raised3d, false,
-       {{0, -1, kBlue}, {0, 1, kRed}, {0, 0, kGrey}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    HeadlessApp h;
-    ReadoutScreen s;
-    const Stem stem = FindStem(h, s);
-    ASSERT_GE(stem.x, 0);
-    ASSERT_GT(stem.bottom - stem.top, 20);
-    s.Label1.SetAShadeRightBottom(kRed);
-    s.Label1.SetAShadeLeftTop(kBlue);
-    s.Label1.SetAStyle3D(c.style);
-    s.Label1.SetEnabled(c.enabled);
-    PaintedScreen p(s, h.backend());
-    for (const Probe& probe : c.probes) {
-      const int y = probe.dy < 0 ? stem.top + probe.dy : probe.dy > 0 ? stem.bottom + probe.dy : (stem.top + stem.bottom) / 2;
-      EXPECT_EQ(Nearest(p.At(stem.x + probe.dx, y), {kGround, kBlack, kRed, kBlue, kGrey}), probe.expected)
-          << "probe " << probe.dx << "," << probe.dy;
-    }
+// Shadow colour red and highlight blue, to tell the two copies apart.
+struct StyleCase {
+  const char* what;
+  T3DEffect style;
+  bool enabled;
+  std::vector<Probe> probes;
+};
+
+class ShadedLabelStyle : public HeadlessScreenTest<ReadoutScreen, ::testing::TestWithParam<StyleCase>> {};
+
+TEST_P(ShadedLabelStyle, PaintsItsCopiesBehindTheText) {
+  const StyleCase& c = GetParam();
+  const Stem stem = FindStem(h, s);
+  ASSERT_GE(stem.x, 0);
+  ASSERT_GT(stem.bottom - stem.top, 20);
+  s.Label1.SetAShadeRightBottom(kRed);
+  s.Label1.SetAShadeLeftTop(kBlue);
+  s.Label1.SetAStyle3D(c.style);
+  s.Label1.SetEnabled(c.enabled);
+  PaintedScreen p(s, h.backend());
+  for (const Probe& probe : c.probes) {
+    const int y = probe.dy < 0 ? stem.top + probe.dy : probe.dy > 0 ? stem.bottom + probe.dy : (stem.top + stem.bottom) / 2;
+    EXPECT_EQ(Nearest(p.At(stem.x + probe.dx, y), {kGround, kBlack, kRed, kBlue, kGrey}), probe.expected)
+        << "probe " << probe.dx << "," << probe.dy;
   }
 }
 
-TEST(ShadedLabel, WithAShadeLTSetTheRaisedHighlightIsWhite) {
-  HeadlessApp h;
-  ReadoutScreen s;
+INSTANTIATE_TEST_SUITE_P(
+    Styles, ShadedLabelStyle,
+    ::testing::Values(
+        StyleCase{"Normal3d: the text alone", T3DEffect::Normal3d, true,
+                  {{0, -1, kGround}, {0, 1, kGround}, {0, 0, kBlack}}},
+        StyleCase{"Raised3d: highlight above-left, shadow below-right", T3DEffect::Raised3d, true,
+                  {{0, -1, kBlue}, {0, 1, kRed}, {0, 0, kBlack}}},
+        StyleCase{"Resit3d: the reverse", T3DEffect::Resit3d, true, {{0, -1, kRed}, {0, 1, kBlue}, {0, 0, kBlack}}},
+        StyleCase{"Shadowed3d: the shadow 5 right and 5 up", T3DEffect::Shadowed3d, true,
+                  {{5, -3, kRed}, {0, -1, kGround}, {0, 1, kGround}, {0, 0, kBlack}}},
+        StyleCase{"disabled: the copies in their colours, the text in grey", T3DEffect::Raised3d, false,
+                  {{0, -1, kBlue}, {0, 1, kRed}, {0, 0, kGrey}}}),
+    NamedByWhat());
+
+TEST_F(ShadedLabel, WithAShadeLTSetTheRaisedHighlightIsWhite) {
   const Stem stem = FindStem(h, s);
   s.Label1.SetAShadeLeftTop(kBlue);
   s.Label1.SetAShadeLTSet(true);
@@ -202,9 +202,7 @@ TEST(ShadedLabel, WithAShadeLTSetTheRaisedHighlightIsWhite) {
   EXPECT_EQ(Nearest(p.At(stem.x, stem.top - 1), {kGround, kBlue, kWhite}), kWhite);
 }
 
-TEST(ShadedLabel, EverythingIsClippedToTheLabel) {
-  HeadlessApp h;
-  ReadoutScreen s;
+TEST_F(ShadedLabel, EverythingIsClippedToTheLabel) {
   s.Label1.SetAShadeRightBottom(kRed);
   s.Label1.SetAStyle3D(T3DEffect::Shadowed3d);
   s.Label1.SetAVShadeOffSet(-40);  // the whole shadow would lie above the label
@@ -215,18 +213,19 @@ TEST(ShadedLabel, EverythingIsClippedToTheLabel) {
     for (int x = 0; x < 120; ++x) ASSERT_EQ(p.At(x, y), kGround) << x << "," << y;
 }
 
-TEST(ShadedLabel, AnEmptyCaptionPaintsNothing) {
-  for (T3DEffect style : {T3DEffect::Normal3d, T3DEffect::Resit3d, T3DEffect::Raised3d, T3DEffect::Shadowed3d}) {
-    SCOPED_TRACE(static_cast<int>(style));
-    HeadlessApp h;
-    ReadoutScreen s;
-    s.Label1.SetAStyle3D(style);
-    s.Label1.SetCaption("");
-    PaintedScreen p(s, h.backend());
-    for (int y = 0; y < 100; ++y)
-      for (int x = 0; x < 120; ++x) ASSERT_EQ(p.At(x, y), kGround) << x << "," << y;
-  }
+class ShadedLabelEmpty : public HeadlessScreenTest<ReadoutScreen, ::testing::TestWithParam<T3DEffect>> {};
+
+TEST_P(ShadedLabelEmpty, AnEmptyCaptionPaintsNothing) {
+  s.Label1.SetAStyle3D(GetParam());
+  s.Label1.SetCaption("");
+  PaintedScreen p(s, h.backend());
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 120; ++x) ASSERT_EQ(p.At(x, y), kGround) << x << "," << y;
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, ShadedLabelEmpty,
+                         ::testing::Values(T3DEffect::Normal3d, T3DEffect::Resit3d, T3DEffect::Raised3d,
+                                           T3DEffect::Shadowed3d));
 
 // ---------------------------------------------------------------- mouse leave
 
@@ -243,9 +242,7 @@ struct Pointer {
   std::vector<TmyLabel3d*> outs;
 };
 
-TEST(ShadedLabel, LeavingToTheLeftFiresOnMouseOutOnceAndFreesTheCapture) {
-  HeadlessApp h;
-  ReadoutScreen s;
+TEST_F(ShadedLabel, LeavingToTheLeftFiresOnMouseOutOnceAndFreesTheCapture) {
   s.Show();
   Pointer pointer(s);
   pointer.To(3, 3);
@@ -257,9 +254,7 @@ TEST(ShadedLabel, LeavingToTheLeftFiresOnMouseOutOnceAndFreesTheCapture) {
   EXPECT_EQ(h.app().Capture(), nullptr);
 }
 
-TEST(ShadedLabel, TheRightAndBottomEdgeLinesStillCountAsInside) {
-  HeadlessApp h;
-  ReadoutScreen s;
+TEST_F(ShadedLabel, TheRightAndBottomEdgeLinesStillCountAsInside) {
   s.Show();
   const int w = s.Label1.Width();
   const int ht = s.Label1.Height();
@@ -282,9 +277,7 @@ TEST(ShadedLabel, TheRightAndBottomEdgeLinesStillCountAsInside) {
   }
 }
 
-TEST(ShadedLabel, EveryNewVisitEndsWithItsOwnMouseOut) {
-  HeadlessApp h;
-  ReadoutScreen s;
+TEST_F(ShadedLabel, EveryNewVisitEndsWithItsOwnMouseOut) {
   s.Show();
   Pointer pointer(s);
   for (int i = 0; i < 3; ++i) {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "headless_app.h"
+#include "case_name.h"
+#include "headless_screen_test.h"
 #include "painted_screen.h"
 #include "toolkit/error.h"
 #include "toolkit/image.h"
@@ -17,12 +18,12 @@ namespace {
 
 using Log = std::vector<std::string>;
 using testing_support::HeadlessApp;
+using testing_support::HeadlessScreenTest;
+using testing_support::NamedByWhat;
 using testing_support::PaintedScreen;
 using testing_support::WriteHalvesBmp;
 
-constexpr tk::Color kBlue{0, 0, 255};
-constexpr tk::Color kRed{255, 0, 0};
-constexpr tk::Color kGround{0, 128, 0};
+using namespace testing_support::colours;
 
 class PictureScreen : public tk::Screen {
  public:
@@ -30,6 +31,8 @@ class PictureScreen : public tk::Screen {
   tk::Image Image1{*this, "Image1", {0, 0, 40, 40}};
   tk::Image Sized{*this, "Sized", {100, 0, 1, 1}, {false, false, true}};
 };
+
+class ToolkitImage : public HeadlessScreenTest<PictureScreen> {};
 
 std::string ErrorOf(tk::Image& image, const std::string& path) {
   try {
@@ -46,9 +49,7 @@ std::filesystem::path WriteFile(const std::string& name, const std::string& byte
   return path;
 }
 
-TEST(ToolkitImage, LoadsAFileNamedWithEitherSeparator) {
-  HeadlessApp h;
-  PictureScreen s;
+TEST_F(ToolkitImage, LoadsAFileNamedWithEitherSeparator) {
   s.Image1.LoadPictureFile("bmp/boton.bmp");
   EXPECT_EQ(s.Image1.PictureSource(), "bmp/boton.bmp");
   s.Image1.LoadPictureFile("bmp\\boton2.bmp");
@@ -57,9 +58,7 @@ TEST(ToolkitImage, LoadsAFileNamedWithEitherSeparator) {
       << "the path exactly as the code named it";
 }
 
-TEST(ToolkitImage, TellsWhyAFileCannotBeLoaded) {
-  HeadlessApp h;
-  PictureScreen s;
+TEST_F(ToolkitImage, TellsWhyAFileCannotBeLoaded) {
   std::string header;
   {
     std::ifstream real("bmp/boton.bmp", std::ios::binary);
@@ -85,9 +84,7 @@ TEST(ToolkitImage, TellsWhyAFileCannotBeLoaded) {
   EXPECT_EQ(s.Image1.PictureSource(), "none");
 }
 
-TEST(ToolkitImage, AFailedLoadKeepsTheOldPicture) {
-  HeadlessApp h;
-  PictureScreen s;
+TEST_F(ToolkitImage, AFailedLoadKeepsTheOldPicture) {
   s.Image1.LoadPictureFile(WriteHalvesBmp("halves.bmp", 40, 40, kBlue, kRed).string());
   ErrorOf(s.Image1, "bmp/x.bmp");
   ErrorOf(s.Image1, WriteFile("garbage2.bmp", "BM nada").string());
@@ -96,9 +93,7 @@ TEST(ToolkitImage, AFailedLoadKeepsTheOldPicture) {
   EXPECT_EQ(p.At(35, 20), kRed);
 }
 
-TEST(ToolkitImage, AutoSizeTakesThePicturesSize) {
-  HeadlessApp h;
-  PictureScreen s;
+TEST_F(ToolkitImage, AutoSizeTakesThePicturesSize) {
   s.Sized.LoadPictureFile("bmp/boton.bmp");
   EXPECT_EQ(s.Sized.Width(), 64);
   EXPECT_EQ(s.Sized.Height(), 64);
@@ -111,43 +106,48 @@ TEST(ToolkitImage, AutoSizeTakesThePicturesSize) {
 }
 
 // A 10 x 10 picture, blue left and red right, in a 40 x 20 control at 0, 0.
-TEST(ToolkitImage, FitsThePictureByStretchCentreOrNaturalSize) {
-  const struct {
-    const char* what;
-    tk::ImageSettings settings;
-    std::vector<std::pair<tk::Point, tk::Color>> probes;
-  } cases[] = {
-      {"stretched", {true, false, false}, {{{2, 2}, kBlue}, {{19, 18}, kBlue}, {{21, 2}, kRed}, {{38, 18}, kRed}}},
-      {"stretch wins over centre", {true, true, false}, {{{2, 2}, kBlue}, {{38, 18}, kRed}}},
-      {"centred", {false, true, false},
-       {{{16, 6}, kBlue}, {{23, 13}, kRed}, {{14, 10}, kGround}, {{25, 10}, kGround}, {{20, 4}, kGround}}},
-      {"natural size from the top-left corner", {false, false, false},
-       {{{0, 0}, kBlue}, {{9, 9}, kRed}, {{10, 5}, kGround}, {{5, 10}, kGround}}},
-  };
-  const auto file = WriteHalvesBmp("ten.bmp", 10, 10, kBlue, kRed).string();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    HeadlessApp h;
-    struct FitScreen : tk::Screen {
-      explicit FitScreen(tk::ImageSettings s)
-          : tk::Screen("Fit", {"Fit", {0, 0, 60, 30}, tk::BorderKind::None, kGround}), Image1(*this, "Image1", {0, 0, 40, 20}, s) {}
-      tk::Image Image1;
-    } s(c.settings);
-    s.Image1.LoadPictureFile(file);
-    PaintedScreen p(s, h.backend());
-    for (const auto& [at, colour] : c.probes) EXPECT_EQ(p.At(at.x, at.y), colour) << at.x << "," << at.y;
-    EXPECT_EQ(p.At(45, 10), kGround) << "nothing outside the control";
-  }
+struct FitCase {
+  const char* what;
+  tk::ImageSettings settings;
+  std::vector<std::pair<tk::Point, tk::Color>> probes;
+};
+
+class ToolkitImageFit : public ::testing::TestWithParam<FitCase> {
+ protected:
+  HeadlessApp h;
+};
+
+TEST_P(ToolkitImageFit, ByStretchCentreOrNaturalSize) {
+  struct FitScreen : tk::Screen {
+    explicit FitScreen(tk::ImageSettings s)
+        : tk::Screen("Fit", {"Fit", {0, 0, 60, 30}, tk::BorderKind::None, kGround}), Image1(*this, "Image1", {0, 0, 40, 20}, s) {}
+    tk::Image Image1;
+  } s(GetParam().settings);
+  // A file of each case's own: the cases may run side by side.
+  s.Image1.LoadPictureFile(WriteHalvesBmp(std::string("ten ") + GetParam().what + ".bmp", 10, 10, kBlue, kRed).string());
+  PaintedScreen p(s, h.backend());
+  for (const auto& [at, colour] : GetParam().probes) EXPECT_EQ(p.At(at.x, at.y), colour) << at.x << "," << at.y;
+  EXPECT_EQ(p.At(45, 10), kGround) << "nothing outside the control";
 }
 
-TEST(ToolkitImage, ANaturalSizePictureIsClippedToItsControl) {
-  HeadlessApp h;
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ToolkitImageFit,
+    ::testing::Values(
+        FitCase{"stretched", {true, false, false}, {{{2, 2}, kBlue}, {{19, 18}, kBlue}, {{21, 2}, kRed}, {{38, 18}, kRed}}},
+        FitCase{"stretch wins over centre", {true, true, false}, {{{2, 2}, kBlue}, {{38, 18}, kRed}}},
+        FitCase{"centred", {false, true, false},
+                {{{16, 6}, kBlue}, {{23, 13}, kRed}, {{14, 10}, kGround}, {{25, 10}, kGround}, {{20, 4}, kGround}}},
+        FitCase{"natural size from the top-left corner", {false, false, false},
+                {{{0, 0}, kBlue}, {{9, 9}, kRed}, {{10, 5}, kGround}, {{5, 10}, kGround}}}),
+    NamedByWhat());
+
+TEST_F(ToolkitImage, ANaturalSizePictureIsClippedToItsControl) {
   struct SmallScreen : tk::Screen {
     SmallScreen() : tk::Screen("Small", {"Small", {0, 0, 60, 30}, tk::BorderKind::None, kGround}) {}
     tk::Image Image1{*this, "Image1", {0, 0, 6, 6}};
-  } s;
-  s.Image1.LoadPictureFile(WriteHalvesBmp("ten2.bmp", 10, 10, kBlue, kRed).string());
-  PaintedScreen p(s, h.backend());
+  } small;
+  small.Image1.LoadPictureFile(WriteHalvesBmp("ten2.bmp", 10, 10, kBlue, kRed).string());
+  PaintedScreen p(small, h.backend());
   EXPECT_EQ(p.At(2, 2), kBlue);
   EXPECT_EQ(p.At(5, 5), kRed);
   EXPECT_EQ(p.At(7, 2), kGround);

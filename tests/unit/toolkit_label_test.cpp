@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "headless_app.h"
+#include "headless_screen_test.h"
 #include "painted_screen.h"
 #include "toolkit/label.h"
 #include "toolkit/screen.h"
@@ -14,10 +14,10 @@
 namespace {
 
 using testing_support::HeadlessApp;
+using testing_support::HeadlessScreenTest;
 using testing_support::PaintedScreen;
 
-constexpr tk::Color kGround{0, 128, 0};
-constexpr tk::Color kBlack{0, 0, 0};
+using namespace testing_support::colours;
 const tk::Font kBig{"MS Sans Serif", 40, true, kBlack};
 
 tk::LabelSettings With(tk::Alignment a, bool autoSize = true, bool wordWrap = false, bool accel = true) {
@@ -36,11 +36,11 @@ class LabelScreen : public tk::Screen {
   LabelScreen() : tk::Screen("Etiquetas", {"Etiquetas", {0, 0, 400, 300}, tk::BorderKind::None, kGround}) {}
 };
 
+class ToolkitLabel : public HeadlessScreenTest<LabelScreen> {};
+
 int TextWidth(HeadlessApp& h, const std::string& text) { return h.backend().MeasureText(text, kBig).width; }
 
-TEST(ToolkitLabel, AutoSizeFitsTheControlToTheTextWithoutTheAcceleratorMark) {
-  HeadlessApp h;
-  LabelScreen s;
+TEST_F(ToolkitLabel, AutoSizeFitsTheControlToTheTextWithoutTheAcceleratorMark) {
   tk::Label label(s, "Label1", {10, 10, 5, 5}, "&Salir", With(tk::Alignment::Left));
   EXPECT_EQ(label.Width(), TextWidth(h, "Salir"));
   EXPECT_EQ(label.Height(), h.backend().LineHeight(kBig));
@@ -50,9 +50,7 @@ TEST(ToolkitLabel, AutoSizeFitsTheControlToTheTextWithoutTheAcceleratorMark) {
   EXPECT_EQ(doubled.Width(), TextWidth(h, "A&B")) << "&& is one &";
 }
 
-TEST(ToolkitLabel, AutoSizeFollowsTheCaptionAndARightAlignedLabelKeepsItsRightEdge) {
-  HeadlessApp h;
-  LabelScreen s;
+TEST_F(ToolkitLabel, AutoSizeFollowsTheCaptionAndARightAlignedLabelKeepsItsRightEdge) {
   tk::Label left(s, "Left", {10, 10, 5, 5}, "I", With(tk::Alignment::Left));
   tk::Label right(s, "Right", {300, 100, 5, 5}, "I", With(tk::Alignment::Right));
   const int rightEdge = right.Left() + right.Width();
@@ -67,9 +65,7 @@ TEST(ToolkitLabel, AutoSizeFollowsTheCaptionAndARightAlignedLabelKeepsItsRightEd
   EXPECT_EQ(left.Height(), h.backend().LineHeight(kBig)) << "an empty caption keeps one line's height";
 }
 
-TEST(ToolkitLabel, WordWrapKeepsTheWidthAndBreaksBetweenWords) {
-  HeadlessApp h;
-  LabelScreen s;
+TEST_F(ToolkitLabel, WordWrapKeepsTheWidthAndBreaksBetweenWords) {
   const int oneWord = TextWidth(h, "III");
   tk::Label label(s, "Label1", {10, 10, oneWord + 4, 5}, "III III III", With(tk::Alignment::Left, true, true));
   EXPECT_EQ(label.Width(), oneWord + 4);
@@ -91,32 +87,33 @@ std::pair<int, int> InkColumns(HeadlessApp& h, const PaintedScreen& p, const tk:
   return {first, last};
 }
 
-TEST(ToolkitLabel, AlignmentPlacesTheTextInAWideLabel) {
-  // Where the middle of the one "I" lies in a 300-pixel-wide label.
-  const struct {
-    tk::Alignment alignment;
-    const char* where;
-    int low, high;
-  } cases[] = {{tk::Alignment::Left, "left", 0, 30},
-               {tk::Alignment::Center, "centre", 140, 160},
-               {tk::Alignment::Right, "right", 270, 300}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.where);
-    HeadlessApp h;
-    LabelScreen s;
-    tk::Label label(s, "Label1", {0, 0, 300, 50}, "I", With(c.alignment, false));
-    PaintedScreen p(s, h.backend());
-    const auto [first, last] = InkColumns(h, p, label);
-    ASSERT_GE(first, 0);
-    const int middle = (first + last) / 2;
-    EXPECT_GE(middle, c.low);
-    EXPECT_LE(middle, c.high);
-  }
+// Where the middle of the one "I" lies in a 300-pixel-wide label.
+struct AlignmentCase {
+  tk::Alignment alignment;
+  const char* where;
+  int low, high;
+};
+
+class ToolkitLabelAlignment : public HeadlessScreenTest<LabelScreen, ::testing::TestWithParam<AlignmentCase>> {};
+
+TEST_P(ToolkitLabelAlignment, PlacesTheTextInAWideLabel) {
+  const AlignmentCase& c = GetParam();
+  tk::Label label(s, "Label1", {0, 0, 300, 50}, "I", With(c.alignment, false));
+  PaintedScreen p(s, h.backend());
+  const auto [first, last] = InkColumns(h, p, label);
+  ASSERT_GE(first, 0);
+  const int middle = (first + last) / 2;
+  EXPECT_GE(middle, c.low);
+  EXPECT_LE(middle, c.high);
 }
 
-TEST(ToolkitLabel, TheAcceleratorUnderlinesTheNextCharacter) {
-  HeadlessApp h;
-  LabelScreen s;
+INSTANTIATE_TEST_SUITE_P(Alignments, ToolkitLabelAlignment,
+                         ::testing::Values(AlignmentCase{tk::Alignment::Left, "left", 0, 30},
+                                           AlignmentCase{tk::Alignment::Center, "centre", 140, 160},
+                                           AlignmentCase{tk::Alignment::Right, "right", 270, 300}),
+                         [](const auto& c) { return std::string(c.param.where); });
+
+TEST_F(ToolkitLabel, TheAcceleratorUnderlinesTheNextCharacter) {
   tk::Label marked(s, "Marked", {0, 0, 5, 5}, "&I", With(tk::Alignment::Left));
   tk::Label plain(s, "Plain", {100, 0, 5, 5}, "I", With(tk::Alignment::Left));
   PaintedScreen p(s, h.backend());

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "headless_app.h"
+#include "headless_screen_test.h"
 #include "painted_screen.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
@@ -17,12 +17,10 @@
 namespace {
 
 using testing_support::HeadlessApp;
+using testing_support::HeadlessScreenTest;
 using testing_support::PaintedScreen;
 
-constexpr tk::Color kGround{0, 128, 0};
-constexpr tk::Color kBlue{0, 0, 255};
-constexpr tk::Color kRed{255, 0, 0};
-constexpr tk::Color kYellow{255, 255, 0};
+using namespace testing_support::colours;
 constexpr tk::Color kPanel{10, 20, 30};
 
 tk::ShapeSettings Filled(tk::Color c, tk::ShapeKind kind = tk::ShapeKind::Rectangle) {
@@ -44,9 +42,9 @@ class OrderScreen : public tk::Screen {
   tk::Shape OffScreen{*this, "OffScreen", {-10, 60, 20, 5}, Filled(kBlue)};
 };
 
-TEST(ToolkitPaint, ControlsPaintInCreationOrderWithWindowedOnesOnTop) {
-  HeadlessApp h;
-  OrderScreen s;
+class ToolkitPaintOrder : public HeadlessScreenTest<OrderScreen> {};
+
+TEST_F(ToolkitPaintOrder, ControlsPaintInCreationOrderWithWindowedOnesOnTop) {
   s.Hidden.SetVisible(false);
   PaintedScreen p(s, h.backend());
   const struct {
@@ -69,9 +67,7 @@ TEST(ToolkitPaint, ControlsPaintInCreationOrderWithWindowedOnesOnTop) {
   for (const auto& probe : probes) EXPECT_EQ(p.At(probe.at.x, probe.at.y), probe.expected) << probe.what;
 }
 
-TEST(ToolkitPaint, AMovedControlPaintsAtItsNewPlace) {
-  HeadlessApp h;
-  OrderScreen s;
+TEST_F(ToolkitPaintOrder, AMovedControlPaintsAtItsNewPlace) {
   s.ClearDirty();
   s.Later.SetLeft(120);
   EXPECT_TRUE(s.Dirty()) << "a move asks for a repaint";
@@ -126,9 +122,7 @@ TEST(ToolkitPaint, AShapeWithoutAPenIsAllBrush) {
 // A 50 x 50 panel at 10, 10: its face colour, a raised bevel (highlight
 // above and left, shadow below and right) and an optional black border.
 TEST(ToolkitPaint, PanelsPaintTheirBevelAndBorder) {
-  constexpr tk::Color kWhite{255, 255, 255};
-  constexpr tk::Color kShadow{128, 128, 128};
-  constexpr tk::Color kBlack{0, 0, 0};
+  constexpr tk::Color kShadow = kGrey;
   const struct {
     const char* what;
     tk::PanelSettings settings;
@@ -173,6 +167,8 @@ class LabelScreen : public tk::Screen {
   tk::Label Clear{*this, "Clear", {100, 0, 60, 60}, "I", Settings(true)};
 };
 
+class ToolkitPaintLabel : public HeadlessScreenTest<LabelScreen> {};
+
 // The middle of the "I" in a 60 x 60 label at left: its stem lies near the
 // left edge, around a fifth of the way in.
 tk::Point StemOf(const PaintedScreen& p, int left, tk::Color text) {
@@ -182,9 +178,7 @@ tk::Point StemOf(const PaintedScreen& p, int left, tk::Color text) {
   return {-1, -1};
 }
 
-TEST(ToolkitPaint, LabelsOpaqueAndTransparent) {
-  HeadlessApp h;
-  LabelScreen s;
+TEST_F(ToolkitPaintLabel, LabelsOpaqueAndTransparent) {
   PaintedScreen p(s, h.backend());
   EXPECT_EQ(p.At(55, 55), kYellow) << "an opaque label's box";
   EXPECT_EQ(p.At(155, 55), kBlue) << "beneath a transparent label";
@@ -192,18 +186,14 @@ TEST(ToolkitPaint, LabelsOpaqueAndTransparent) {
   EXPECT_NE(StemOf(p, 100, kRed).x, -1);
 }
 
-TEST(ToolkitPaint, ADisabledLabelWritesInGrey) {
-  HeadlessApp h;
-  LabelScreen s;
+TEST_F(ToolkitPaintLabel, ADisabledLabelWritesInGrey) {
   s.Clear.SetEnabled(false);
   PaintedScreen p(s, h.backend());
   EXPECT_EQ(StemOf(p, 100, kRed).x, -1);
   EXPECT_NE(StemOf(p, 100, tk::Color::GrayText()).x, -1);
 }
 
-TEST(ToolkitPaint, ACaptionOrColourChangeAsksForARepaintOnlyWhenItChangesSomething) {
-  HeadlessApp h;
-  LabelScreen s;
+TEST_F(ToolkitPaintLabel, ACaptionOrColourChangeAsksForARepaintOnlyWhenItChangesSomething) {
   const struct {
     const char* what;
     void (*change)(LabelScreen&);
