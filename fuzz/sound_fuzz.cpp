@@ -3,11 +3,11 @@
 // silent as the headless game does. Either way the clip opens with a length
 // the players can count on, or it is refused with a reason.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdint>
 
 #include "fuzz_support.h"
+#include "platform/mixer.h"
 #include "platform/wave_file.h"
 
 namespace {
@@ -16,7 +16,7 @@ platform::SdlBackend& Mixer() {
   static platform::SdlBackend* backend = [] {
     fuzz_support::Game();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) std::abort();
+    if (!platform::OpenSoundDevice()) std::abort();
     return new platform::SdlBackend(true);
   }();
   return *backend;

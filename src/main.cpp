@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
   }
   try {
     platform::SdlSystem sdl(platform::Mode::Windows);
-    platform::SdlBackend backend(sdl.AudioAvailable());
+    platform::SdlBackend backend(sdl.Audible());
     tk::Application app(backend);
     if (options->trace) app.SetTraceSink(PrintTrace);
     if (recording) recording->Attach(app);
@@ -106,6 +106,11 @@ int main(int argc, char* argv[]) {
     platform::WindowDriver driver(app, backend);
     const tarnu::StoredPicture icon = tarnu::ProgramIcon();
     driver.SetIcon(icon.data, icon.size);
+    // The sound device, and SDL2_mixer with it, opens once the menu is on
+    // the screen: the player sees it sooner, and the sounds were checked
+    // when their players opened, so a damaged one has already stopped the
+    // start. The start-up benchmark ends the game at that moment instead.
+    driver.OnFirstPresent = [&sdl] { sdl.StartAudio(); };
     ExitAfterFirstFrameIfAsked(driver, app);
     const int code = driver.Run();
     if (recording) recording->End(app.Now());

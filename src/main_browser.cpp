@@ -28,7 +28,7 @@ namespace {
 
 struct Session {
   platform::SdlSystem sdl{platform::Mode::Windows};
-  platform::PageBackend backend{sdl.AudioAvailable()};
+  platform::PageBackend backend{sdl.Audible()};
   tk::Application app{backend};
   std::unique_ptr<tarnu::Game> game;
   std::unique_ptr<platform::PageDriver> driver;
@@ -98,6 +98,7 @@ int main() {
   try {
     g_session = new Session;
     Session& s = *g_session;
+    s.sdl.StartAudio();
     PlayScriptIfGiven(s);
     s.sdl.StartVideo();
     s.game = tarnu::StartGame();

@@ -55,7 +55,7 @@ bool ReadWhole(const std::string& path, std::size_t size, std::vector<unsigned c
 
 }  // namespace
 
-SdlBackend::SdlBackend(bool audio) : audio_(audio) {}
+SdlBackend::SdlBackend(bool audible) : audible_(audible) {}
 
 std::shared_ptr<tk::Picture> SdlBackend::LoadPicture(const std::string& path, const std::string& pathAsNamed) {
   const std::optional<std::uint64_t> size = RegularFileSize(path);
@@ -84,7 +84,7 @@ std::shared_ptr<tk::Picture> SdlBackend::PictureFromMemory(const unsigned char* 
 }
 
 std::unique_ptr<tk::SoundClip> SdlBackend::OpenSound(const std::string& path, std::string& error) {
-  return audio_ ? OpenMixerClip(path, error) : OpenSilentClip(path, error);
+  return audible_ ? OpenMixerClip(path, error) : OpenSilentClip(path, error);
 }
 
 tk::Size SdlBackend::MeasureText(std::string_view utf8, const tk::Font& font) {

@@ -17,7 +17,8 @@ namespace platform {
 
 class SdlBackend : public tk::Backend {
  public:
-  explicit SdlBackend(bool audio);
+  // `audible`: sound clips play through the sound device while it is open.
+  explicit SdlBackend(bool audible);
 
   std::shared_ptr<tk::Picture> LoadPicture(const std::string& path, const std::string& pathAsNamed) override;
   std::shared_ptr<tk::Picture> PictureFromMemory(const unsigned char* data, std::size_t size) override;
@@ -35,7 +36,7 @@ class SdlBackend : public tk::Backend {
  private:
   const UpperHalf& Windows1252Table();
 
-  bool audio_;
+  bool audible_;
   bool haveWindows1252_ = false;
   UpperHalf windows1252_{};
   FontLibrary fonts_;

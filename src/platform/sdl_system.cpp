@@ -1,12 +1,13 @@
 #include "platform/sdl_system.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+
+#include "platform/mixer.h"
 
 namespace platform {
 
@@ -21,23 +22,20 @@ SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_TIMER) != 0) throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
   if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
-  if (mode == Mode::Windows) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
-      Mix_AllocateChannels(16);
-      audio_ = true;
-    } else {
-      // Players without sound must still be able to play.
-      std::fprintf(stderr, "tarnu: no audio device (%s); the game runs silent\n", SDL_GetError());
-    }
-  }
 }
 
 void SdlSystem::StartVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
 }
 
+void SdlSystem::StartAudio() {
+  if (mode_ != Mode::Windows || OpenMixer() != nullptr) return;
+  // Players without sound must still be able to play.
+  if (!OpenSoundDevice()) std::fprintf(stderr, "tarnu: no audio device (%s); the game runs silent\n", SDL_GetError());
+}
+
 SdlSystem::~SdlSystem() {
-  if (audio_) Mix_CloseAudio();
+  CloseSoundDevice();
   TTF_Quit();
   SDL_Quit();
 }

@@ -8,8 +8,8 @@ enum class Mode { Windows, Headless };
 
 class SdlSystem {
  public:
-  // SDL's timer, the fonts and, in Windows mode, the sound device; the
-  // window system waits for StartVideo.
+  // SDL's timer and the fonts; the window system waits for StartVideo and
+  // the sound device for StartAudio.
   explicit SdlSystem(Mode mode);
   ~SdlSystem();
   SdlSystem(const SdlSystem&) = delete;
@@ -17,13 +17,16 @@ class SdlSystem {
 
   // Connects to the window system (Windows mode).
   void StartVideo();
+  // Opens the sound device (Windows mode); without one the game runs silent.
+  // Sound clips opened before play from then on.
+  void StartAudio();
 
   Mode GetMode() const { return mode_; }
-  bool AudioAvailable() const { return audio_; }
+  // Whether sound clips play through the sound device once it is open.
+  bool Audible() const { return mode_ == Mode::Windows; }
 
  private:
   Mode mode_;
-  bool audio_ = false;
 };
 
 }  // namespace platform

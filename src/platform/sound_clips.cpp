@@ -1,13 +1,13 @@
 #include "platform/sound_clips.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/mixer.h"
 #include "platform/wave_file.h"
 
 namespace platform {
@@ -66,7 +66,8 @@ bool CheckWave(const std::vector<unsigned char>& bytes, const std::string& path,
 
 // Each open clip plays on a mixer channel of its own; a closed clip's
 // channel goes to the next clip opened, so opening and closing clips again
-// and again never grows the mixer.
+// and again never grows the mixer. The mixer is given as many channels as
+// there are clips when one plays: clips open before the sound device does.
 class Channels {
  public:
   int Take() {
@@ -75,10 +76,12 @@ class Channels {
       free_.pop_back();
       return c;
     }
-    if (next_ >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(next_ + 8);
     return next_++;
   }
   void Give(int c) { free_.push_back(c); }
+  void Allocate(const Mixer& mixer) const {
+    if (next_ > mixer.AllocateChannels(-1)) mixer.AllocateChannels(next_ + 8);
+  }
 
  private:
   int next_ = 0;
@@ -88,44 +91,49 @@ Channels g_channels;
 
 // The samples are converted to the device's format when the clip first
 // plays, not when it opens: most clips open at start-up and play later, if
-// ever.
+// ever. Until the sound device is open a clip plays silently.
 class MixerClip : public tk::SoundClip {
  public:
   MixerClip(std::vector<unsigned char> file, int channel, std::int64_t duration)
       : file_(std::move(file)), channel_(channel), duration_(duration) {}
   ~MixerClip() override {
-    Mix_HaltChannel(channel_);
-    if (part_) Mix_FreeChunk(part_);
-    if (chunk_) Mix_FreeChunk(chunk_);
+    if (chunk_ != nullptr) {  // it has played, so the mixer is loaded
+      const Mixer& mixer = LoadedMixer();
+      if (OpenMixer() != nullptr) mixer.HaltChannel(channel_);
+      if (part_) mixer.FreeChunk(part_);
+      mixer.FreeChunk(chunk_);
+    }
     g_channels.Give(channel_);
   }
   MixerClip(const MixerClip&) = delete;
   MixerClip& operator=(const MixerClip&) = delete;
   std::int64_t DurationMs() const override { return duration_; }
   void Play(std::int64_t fromMs) override {
-    if (!Decoded()) return;
-    Mix_HaltChannel(channel_);
-    if (part_) Mix_FreeChunk(part_), part_ = nullptr;
+    const Mixer* mixer = OpenMixer();
+    if (mixer == nullptr || !Decoded(*mixer)) return;
+    g_channels.Allocate(*mixer);
+    mixer->HaltChannel(channel_);
+    if (part_) mixer->FreeChunk(part_), part_ = nullptr;
     if (fromMs <= 0) {
-      Mix_PlayChannel(channel_, chunk_, 0);
+      mixer->PlayChannelTimed(channel_, chunk_, 0, -1);
       return;
     }
     // Resume part-way: a chunk that points into the same samples.
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&freq, &format, &channels);
+    mixer->QuerySpec(&freq, &format, &channels);
     const Uint32 frame = static_cast<Uint32>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
     Uint32 offset = static_cast<Uint32>(fromMs * freq / 1000) * frame;
     if (offset >= chunk_->alen) return;
-    part_ = Mix_QuickLoad_RAW(chunk_->abuf + offset, chunk_->alen - offset);
-    if (part_) Mix_PlayChannel(channel_, part_, 0);
+    part_ = mixer->QuickLoad_RAW(chunk_->abuf + offset, chunk_->alen - offset);
+    if (part_) mixer->PlayChannelTimed(channel_, part_, 0, -1);
   }
 
  private:
-  bool Decoded() {
+  bool Decoded(const Mixer& mixer) {
     if (chunk_ == nullptr && !file_.empty()) {
-      chunk_ = Mix_LoadWAV_RW(FromMemory(file_), 1);
-      if (chunk_ == nullptr) std::fprintf(stderr, "tarnu: a sound cannot be played: %s\n", Mix_GetError());
+      chunk_ = mixer.LoadWAV_RW(FromMemory(file_), 1);
+      if (chunk_ == nullptr) std::fprintf(stderr, "tarnu: a sound cannot be played: %s\n", SDL_GetError());
       file_ = {};
     }
     return chunk_ != nullptr;

@@ -56,8 +56,8 @@ class WindowDriver {
   // Brings the windows in line with the screens and boxes, and presents.
   void Refresh();
   SDL_Window* WindowOf(const tk::Screen& s) const;
-  // Called once, right after the first frame has been presented (start-up
-  // benchmark).
+  // Called once, right after the first frame has been presented (the sound
+  // device opens then; the start-up benchmark ends there).
   std::function<void()> OnFirstPresent;
 
   // A box of its own before any screen exists; returns when OK is pressed.

@@ -12,10 +12,23 @@ Control::Control(Container& parent, std::string name, Rect bounds)
   parent_.Adopt(this);
 }
 
-void Control::SetLeft(int v) { SetBounds({v, bounds_.top, bounds_.width, bounds_.height}); }
-void Control::SetTop(int v) { SetBounds({bounds_.left, v, bounds_.width, bounds_.height}); }
+void Control::SetLeft(int v) {
+  const Rect b = Bounds();
+  SetBounds({v, b.top, b.width, b.height});
+}
+
+void Control::SetTop(int v) {
+  const Rect b = Bounds();
+  SetBounds({b.left, v, b.width, b.height});
+}
+
+void Control::SettleSize() const {
+  sizePending_ = false;
+  const_cast<Control*>(this)->FitToContent();
+}
 
 void Control::SetBounds(Rect r) {
+  if (sizePending_) SettleSize();  // what was measured gives way to r, as if measured at once
   if (r.left == bounds_.left && r.top == bounds_.top && r.width == bounds_.width && r.height == bounds_.height) return;
   bounds_ = r;
   Invalidate();
@@ -23,7 +36,7 @@ void Control::SetBounds(Rect r) {
 
 Rect Control::ScreenBounds() const {
   const Point o = parent_.ClientOrigin();
-  return bounds_.Offset(o.x, o.y);
+  return Bounds().Offset(o.x, o.y);
 }
 
 void Control::SetVisible(bool v) {

@@ -47,11 +47,14 @@ class Control {
   Container& Parent() { return parent_; }
   Screen& OwnerScreen() { return parent_.OwnerScreen(); }
 
-  int Left() const { return bounds_.left; }
-  int Top() const { return bounds_.top; }
-  int Width() const { return bounds_.width; }
-  int Height() const { return bounds_.height; }
-  Rect Bounds() const { return bounds_; }
+  int Left() const { return Bounds().left; }
+  int Top() const { return Bounds().top; }
+  int Width() const { return Bounds().width; }
+  int Height() const { return Bounds().height; }
+  Rect Bounds() const {
+    if (sizePending_) SettleSize();
+    return bounds_;
+  }
   void SetLeft(int v);
   void SetTop(int v);
   void SetBounds(Rect r);
@@ -97,14 +100,23 @@ class Control {
 
  protected:
   Backend& backend();
+  // A control whose size follows its content (an auto-sized label) works it
+  // out when its bounds are first needed, not when it is made: most screens
+  // are made hidden at start-up and many are never shown.
+  void SizeLater() { sizePending_ = true; }
+  bool SizePending() const { return sizePending_; }
+  virtual void FitToContent() {}
 
  private:
+  void SettleSize() const;
+
   Container& parent_;
   std::string name_;
   Rect bounds_;
   bool visible_ = true;
   bool enabled_ = true;
   int tabOrder_;
+  mutable bool sizePending_ = false;
 };
 
 }  // namespace tk

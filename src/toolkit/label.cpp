@@ -12,13 +12,19 @@ Label::Label(Container& parent, std::string name, Rect bounds, std::string capti
       settings_(s),
       font_(s.font.value_or(parent.OwnerScreen().DefaultFont())),
       color_(s.color.value_or(parent.ClientColor())) {
-  AdjustSize();
+  if (!settings_.autoSize) return;
+  // The font is opened now, so that one that cannot be opened stops the
+  // start; the caption is measured when the label's size is first needed.
+  backend().LineHeight(font_);
+  SizeLater();
 }
 
 void Label::SetCaption(const std::string& text) {
   if (text == caption_) return;
   caption_ = text;
-  AdjustSize();
+  // Still to be measured: the new caption only is (the label ends where
+  // measuring each caption in turn would have left it).
+  if (!SizePending()) FitToContent();
   Invalidate();
 }
 
@@ -35,7 +41,7 @@ void Label::SetTransparent(bool v) {
 
 TextFormat Label::Format() const { return {settings_.alignment, settings_.wordWrap, settings_.showAccelChar}; }
 
-void Label::AdjustSize() {
+void Label::FitToContent() {
   if (!settings_.autoSize) return;
   Backend& b = backend();
   Size s = MeasureTextBlock(b, caption_, font_, settings_.wordWrap ? Width() : 1 << 20, Format());

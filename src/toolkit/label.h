@@ -41,7 +41,8 @@ class Label : public Control {
   TextFormat Format() const;
   // Draws the text (the background, if any, is already painted).
   virtual void PaintText(Canvas& canvas, const Rect& r);
-  void AdjustSize();
+  // Auto-size: the control takes the size of its caption.
+  void FitToContent() override;
 
  private:
   std::string caption_;

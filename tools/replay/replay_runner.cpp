@@ -201,8 +201,11 @@ class Stopwatch {
 int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err, const RunOptions& options) {
   Stopwatch stopwatch;
   platform::SdlSystem sdl(options.realtime ? platform::Mode::Windows : platform::Mode::Headless);
-  if (options.realtime) sdl.StartVideo();
-  platform::SdlBackend backend(sdl.AudioAvailable());
+  if (options.realtime) {
+    sdl.StartAudio();
+    sdl.StartVideo();
+  }
+  platform::SdlBackend backend(sdl.Audible());
   tk::Application app(backend);
   std::unique_ptr<RealtimeSession> realtime;
   if (options.realtime) realtime = std::make_unique<RealtimeSession>(app);
