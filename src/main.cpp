@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cpu_time.h"
 #include "platform/line_file.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_system.h"
@@ -23,15 +24,16 @@ namespace {
 
 // For the start-up benchmark only (bench/README.md): with
 // TARNU_EXIT_AFTER_FIRST_FRAME=1 the game writes the moment of its first
-// presented frame (the steady clock: CLOCK_MONOTONIC on Linux) on stderr and
-// ends with 0.
+// presented frame (the steady clock: CLOCK_MONOTONIC on Linux) and the
+// processor time it had used by then on stderr, and ends with 0.
 void ExitAfterFirstFrameIfAsked(platform::WindowDriver& driver, tk::Application& app) {
   const char* asked = std::getenv("TARNU_EXIT_AFTER_FIRST_FRAME");
   if (asked == nullptr || std::string_view(asked) != "1") return;
   driver.OnFirstPresent = [&app] {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::fprintf(stderr, "tarnu: first frame at %lld us\n",
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fprintf(stderr, "tarnu: first frame at %lld us, processor %.1f ms\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()),
+                 platform::ProcessCpuMs());
     app.QuitGame(0);
   };
 }
