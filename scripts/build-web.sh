@@ -46,7 +46,7 @@ candidate_version() {
   apt-cache policy "$1" | sed -n 's/^  Candidate: //p'
 }
 
-ensure_packages emscripten nodejs cmake make dpkg-dev python3
+ensure_packages emscripten nodejs cmake make dpkg-dev python3 python3-fonttools
 ensure_deb_src
 
 # Debian's emcc runs its JavaScript tools with the machine's node, which
@@ -59,11 +59,7 @@ MIXER_VERSION=$(candidate_version libsdl2-mixer-dev)
 IMAGE_VERSION=$(candidate_version libsdl2-image-dev)
 FREETYPE_VERSION=$(candidate_version libfreetype-dev)
 EMSCRIPTEN_VERSION=$(dpkg-query -W -f='${Version}' emscripten)
-KEY="emscripten-${EMSCRIPTEN_VERSION}_sdl2-${SDL_VERSION}_ttf-${TTF_VERSION}_mixer-${MIXER_VERSION}_image-${IMAGE_VERSION}_freetype-${FREETYPE_VERSION}"
-KEY=${KEY//[:~+]/_}
-CACHE="${TARNU_WEB_CACHE:-$HOME/.cache/tarnu/web}/$KEY"
-PREFIX="$CACHE/prefix"
-JOBS="${TARNU_JOBS:-2}"
+JOBS="${TARNU_JOBS:-$(nproc)}"
 
 # Configure checks (HAVE_...: one compile and link of a test program each,
 # seconds apiece with emcc, and SDL2 alone asks over 300) answer the same on
@@ -72,6 +68,8 @@ JOBS="${TARNU_JOBS:-2}"
 # match; a library configured without them leaves its answers in the cache
 # folder (checks/), for copying there.
 CHECKS_DIR="$ROOT/cmake/web/checks"
+# Files laid over a library's unpacked source (cmake/web/overlays/SOURCE/).
+OVERLAYS="$ROOT/cmake/web/overlays"
 seed_for() {
   local source=$1 version=$2
   echo "$CHECKS_DIR/${source}_${version}_emscripten-${EMSCRIPTEN_VERSION}.cmake"
@@ -86,7 +84,7 @@ record_checks() {
 }
 
 # One library: its Debian source, configured with emcmake, installed into
-# the prefix. A stamp file marks it done.
+# the prefix, built for size. A stamp file marks it done.
 build_library() {
   local source=$1 version=$2
   shift 2
@@ -101,23 +99,34 @@ build_library() {
   rm -rf "$src"
   (cd "$CACHE/src" && apt-get source -qq "$source=$version" >/dev/null) ||
     { echo "build-web: apt-get source $source=$version failed" >&2; exit 1; }
+  [ -d "$OVERLAYS/$source" ] && cp -R "$OVERLAYS/$source/." "$src/"
   rm -rf "$CACHE/build/$source"
   local seed
   seed=$(seed_for "$source" "$version")
   local seed_args=()
   [ -f "$seed" ] && seed_args=(-C "$seed")
-  emcmake cmake "${seed_args[@]}" -S "$src" -B "$CACHE/build/$source" -DCMAKE_BUILD_TYPE=Release \
+  local started=$SECONDS
+  emcmake cmake "${seed_args[@]}" -S "$src" -B "$CACHE/build/$source" -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
     -DBUILD_SHARED_LIBS=OFF "$@" >"$CACHE/$source.configure.log"
   [ -f "$seed" ] || record_checks "$source" "$version" "$CACHE/build/$source/CMakeCache.txt"
+  local configured=$SECONDS
   cmake --build "$CACHE/build/$source" -j"$JOBS" >"$CACHE/$source.build.log"
   cmake --install "$CACHE/build/$source" >/dev/null
+  echo "build-web: $source configured in $((configured - started)) s, built in $((SECONDS - configured)) s"
   touch "$stamp"
 }
 
 build_libraries() {
+  # Only what the game uses: video (the window's own surface, no renderer,
+  # no OpenGL), events, audio, timers and files; the dummy drivers stay for
+  # the replay driver under Node.
   build_library libsdl2 "$SDL_VERSION" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_THREADS=OFF \
+    -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
+    -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF \
+    -DSDL_DISKAUDIO=OFF
+  # FreeType with the TrueType driver only (overlays/freetype: its module list).
   build_library freetype "$FREETYPE_VERSION" \
     -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -134,6 +143,16 @@ build_libraries() {
     -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SAVE=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JPG_SAVE=OFF -DSDL2IMAGE_AVIF=OFF \
     -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_INSTALL=ON
 }
+
+# The cache is keyed by the versions and by how the libraries are built
+# (the functions above and the files laid over their sources): a change to
+# either builds them anew.
+RECIPE=$({ declare -f build_library build_libraries; find "$OVERLAYS" -type f | sort | xargs cat; } |
+  sha256sum | cut -c1-12)
+KEY="emscripten-${EMSCRIPTEN_VERSION}_sdl2-${SDL_VERSION}_ttf-${TTF_VERSION}_mixer-${MIXER_VERSION}_image-${IMAGE_VERSION}_freetype-${FREETYPE_VERSION}_recipe-${RECIPE}"
+KEY=${KEY//[:~+]/_}
+CACHE="${TARNU_WEB_CACHE:-$HOME/.cache/tarnu/web}/$KEY"
+PREFIX="$CACHE/prefix"
 
 build_libraries
 
@@ -156,7 +175,7 @@ WEB_BUILD=build-web
 # Only the libraries built here, never the machine's own.
 export PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig"
 if [ ! -f "$WEB_BUILD/CMakeCache.txt" ] || ! grep -q "^TARNU_WEB_LIBRARIES:PATH=$PREFIX\$" "$WEB_BUILD/CMakeCache.txt"; then
-  emcmake cmake -S . -B "$WEB_BUILD" -DCMAKE_BUILD_TYPE=Release -DTARNU_HOST_BUILD="$HOST" \
+  emcmake cmake -S . -B "$WEB_BUILD" -DCMAKE_BUILD_TYPE=MinSizeRel -DTARNU_HOST_BUILD="$HOST" \
     -DTARNU_WEB_LIBRARIES="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX"
 fi
 cmake --build "$WEB_BUILD" -j"$JOBS"

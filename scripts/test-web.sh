@@ -6,7 +6,10 @@
 #   3. flies the benchmark flights (bench/scripts/) under Node and natively
 #      (the native build the web build took its files from) and compares the
 #      whole traces;
-#   4. drives the page in headless Chromium (tests/web/).
+#   4. draws every screen of tests/web/captions/ under Node with the page's
+#      font files (cut down to the glyphs the game can draw) and with the
+#      whole ones: the pictures must be the same;
+#   5. drives the page in headless Chromium (tests/web/).
 # Prints how long each part took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,9 +30,12 @@ build() { bash scripts/build-web.sh; }
 node_replays() { ctest --test-dir build-web --output-on-failure -j"${TARNU_JOBS:-2}"; }
 
 # The long flights: the same script natively and under Node, whole traces.
+# The native build the web build took its files from.
+host_build() { sed -n 's/^TARNU_HOST_BUILD:PATH=//p' build-web/CMakeCache.txt; }
+
 same_flights() {
   local host native work
-  host=$(sed -n 's/^TARNU_HOST_BUILD:PATH=//p' build-web/CMakeCache.txt)
+  host=$(host_build)
   cmake --build "$host" -j"${TARNU_JOBS:-$(nproc)}" --target tarnu-replay >/dev/null
   native="$host/runtime"
   work=$(mktemp -d)
@@ -45,6 +51,32 @@ same_flights() {
     echo "same trace: $script ($(wc -l <"$work/web.out") lines)"
   done
   rm -rf "$work"
+}
+
+same_captions() {
+  local work copy script shots=0
+  work=$(mktemp -d)
+  cp -R build-web/runtime "$work/cut"
+  cp -R build-web/runtime "$work/whole"
+  cp "$(host_build)"/runtime/fonts/*.ttf "$work/whole/fonts/"
+  for copy in cut whole; do
+    # "Ñandú Ágata €…«»¿¡ ÿþ Estrella Púrpura" in Windows-1252.
+    printf '\xd1and\xfa \xc1gata \x80\x85\xab\xbb\xbf\xa1 \xff\xfe Estrella P\xfarpura\r\n' >"$work/$copy/RECORD.TXT"
+    for script in tests/web/captions/*.replay; do
+      (cd "$work/$copy" && node "$ROOT/build-web/tarnu-replay.js" "$ROOT/$script" >/dev/null)
+    done
+  done
+  for picture in "$work"/whole/*.png; do
+    shots=$((shots + 1))
+    if ! cmp -s "$picture" "$work/cut/$(basename "$picture")"; then
+      echo "test-web: $(basename "$picture") differs with the page's font files" >&2
+      rm -rf "$work"
+      return 1
+    fi
+  done
+  rm -rf "$work"
+  ((shots > 0)) || { echo "test-web: the caption scripts drew no pictures" >&2; return 1; }
+  echo "same pictures with the page's fonts: $shots screens"
 }
 
 install_debian() {
@@ -64,5 +96,6 @@ browser_tests() {
 part "build" build
 part "replay scenarios under Node" node_replays
 part "benchmark flights, Node against native" same_flights
+part "the page's fonts against the whole files" same_captions
 part "browser tests (headless Chromium)" browser_tests
 printf 'test-web: %s\n' "${TIMES[@]}"
