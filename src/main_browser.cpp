@@ -14,6 +14,7 @@
 #include <optional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "platform/browser/page_backend.h"
 #include "platform/browser/page_driver.h"
@@ -34,6 +35,8 @@ struct Session {
   std::unique_ptr<platform::PageDriver> driver;
   // A replay script given in the page's address, played first.
   std::unique_ptr<replay::ScriptPlayer> script;
+  // The sound device opens in the step after the first frame's.
+  bool audioDue = false;
 };
 
 Session* g_session = nullptr;
@@ -51,6 +54,7 @@ void End(int code) {
 
 void Step() {
   Session& s = *g_session;
+  if (std::exchange(s.audioDue, false)) s.sdl.StartAudio();
   if (s.script) {
     if (!s.script->PlayNext()) {
       s.script.reset();
@@ -98,11 +102,16 @@ int main() {
   try {
     g_session = new Session;
     Session& s = *g_session;
-    s.sdl.StartAudio();
     PlayScriptIfGiven(s);
     s.sdl.StartVideo();
     s.game = tarnu::StartGame();
     s.driver = std::make_unique<platform::PageDriver>(s.app, s.backend);
+    // The sound device opens once the menu is on show, in a later frame: the
+    // browser takes a long moment to make a page's first AudioContext (its
+    // audio service starts), and plays no sound before the player's first
+    // click or key anyway. The sounds were read and checked when their
+    // players opened; they play from then on.
+    s.driver->OnFirstPresent = [&s] { s.audioDue = true; };
     ExitAfterFirstFrameIfAsked(s);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tarnu: %s\n", e.what());
