@@ -145,6 +145,8 @@ void WindowDriver::SyncWindows() {
   if (boxesChanged_) {
     boxesChanged_ = false;
     SyncBoxWindows();
+  } else {
+    FollowBoxMaps();
   }
 }
 
@@ -179,19 +181,37 @@ void WindowDriver::SyncScreenWindow(tk::Screen& s) {
                                      b.height * scale_, FlagsFor(s.Border()) | SDL_WINDOW_HIDDEN);
     if (w == nullptr) return;
     if (icon_) SDL_SetWindowIcon(w, icon_);
-    found = windows_.emplace(&s, ScreenWindow{w}).first;
+    found = windows_.emplace(&s, ScreenWindow{}).first;
+    found->second.window = w;
   }
   ScreenWindow& w = found->second;
-  if (s.Visible() == w.shown) return;
-  w.shown = s.Visible();
-  if (w.shown) {
-    SDL_ShowWindow(w.window);
-    s.Invalidate();
-  } else if ((SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0) {
-    w.shown = true;  // hidden once the press is over
-  } else {
-    SDL_HideWindow(w.window);
+  if (s.Visible() != w.shown) {
+    if (!s.Visible() && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0) return;  // once the press is over
+    w.shown = s.Visible();
+    if (w.shown) {
+      w.map = {};
+      s.Invalidate();
+    } else if (w.map.waiting) {
+      // A window manager may still carry out the map it was asked for: the
+      // window goes instead, and a new one comes when the screen shows again.
+      Destroy(w.window, w.frame);
+      windows_.erase(found);
+      return;
+    } else {
+      HideWithoutWaiting(w.window);
+    }
   }
+  if (w.shown) FollowMap(w.window, w.map);
+}
+
+// A window asked to show, until it is on the desktop: its state is looked at
+// on every turn of the loop, and the request sent again each second.
+void WindowDriver::FollowMap(SDL_Window* window, PendingMap& map) {
+  if (!map.waiting) return;
+  const std::int64_t now = Clock();
+  const bool ask = !map.asked || now - map.askedAt >= kMapAskedAgainMs;
+  if (ask) map.asked = true, map.askedAt = now;
+  map.waiting = !ShowWithoutWaiting(window, ask);
 }
 
 void WindowDriver::SyncBoxWindows() {
@@ -208,14 +228,21 @@ void WindowDriver::SyncBoxWindows() {
       const std::string title = box.kind == tk::MessageBox::Kind::StartupFailure ? "Application Error" : box.title;
       b.window = SDL_CreateWindow(title.c_str(), box.bounds.left * scale_, box.bounds.top * scale_,
                                   box.bounds.width * scale_, box.bounds.height * scale_,
-                                  SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);
+                                  SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN);
       if (b.window == nullptr) continue;
       if (icon_) SDL_SetWindowIcon(b.window, icon_);
+      b.map = {};
     }
     PaintWindow(b.window, b.frame, scale_, [&](SDL_Surface* target) { RenderBox(box, target, backend_); });
   }
+  FollowBoxMaps();
   if (!boxWindows_.empty() && boxWindows_.back().window && CanTakeFocus(boxWindows_.back().window))
     SDL_RaiseWindow(boxWindows_.back().window);
+}
+
+void WindowDriver::FollowBoxMaps() {
+  for (BoxWindow& b : boxWindows_)
+    if (b.window) FollowMap(b.window, b.map);
 }
 
 void WindowDriver::Present(bool force) {

@@ -78,6 +78,14 @@ class WindowDriver {
   tk::Screen* ScreenOf(Uint32 windowId) const;
   int BoxOf(Uint32 windowId) const;
 
+  // A window asked to show that is not on the desktop yet (the window
+  // system is never waited for: see ShowWithoutWaiting).
+  struct PendingMap {
+    bool waiting = true;
+    bool asked = false;
+    std::int64_t askedAt = 0;
+  };
+  static constexpr std::int64_t kMapAskedAgainMs = 1000;
   // A screen's window: shown is what was last asked of the window system,
   // not what it reports (a window manager unmaps windows while it takes
   // them over).
@@ -85,11 +93,15 @@ class WindowDriver {
     SDL_Window* window = nullptr;
     SDL_Surface* frame = nullptr;
     bool shown = false;
+    PendingMap map;
   };
   struct BoxWindow {
     SDL_Window* window = nullptr;
     SDL_Surface* frame = nullptr;
+    PendingMap map;
   };
+  void FollowMap(SDL_Window* window, PendingMap& map);
+  void FollowBoxMaps();
   static void Destroy(SDL_Window*& window, SDL_Surface*& frame);
 
   tk::Application& app_;

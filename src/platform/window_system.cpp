@@ -97,6 +97,44 @@ bool CanTakeFocus(SDL_Window* window) {
          attributes.map_state == IsViewable;
 }
 
+bool ShowWithoutWaiting(SDL_Window* window, bool ask) {
+  SDL_SysWMinfo info;
+  if (!X11Of(window, info)) {
+    SDL_ShowWindow(window);
+    return true;
+  }
+  Display* display = info.info.x11.display;
+  XWindowAttributes attributes;
+  // A window gone meanwhile is done with: its destruction notice follows.
+  if (XGetWindowAttributes(display, info.info.x11.window, &attributes) == 0) return true;
+  if (attributes.map_state == IsUnmapped) {
+    if (!ask) return false;
+    XMapRaised(display, info.info.x11.window);
+    // Without a window manager the server maps it at once; with one, the
+    // map comes when the manager gets to it.
+    if (XGetWindowAttributes(display, info.info.x11.window, &attributes) == 0) return true;
+    if (attributes.map_state == IsUnmapped) return false;
+  }
+  // Mapped: SDL only records it, and gives the focus if no manager will.
+  // (SDL's record may lag behind the server's: a hide not heard of yet.)
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) == 0) SDL_ShowWindow(window);
+  return true;
+}
+
+void HideWithoutWaiting(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (!X11Of(window, info)) {
+    SDL_HideWindow(window);
+    return;
+  }
+  Display* display = info.info.x11.display;
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, info.info.x11.window, &attributes) == 0) return;
+  // SDL hears of the unmap from the server's notice.
+  XWithdrawWindow(display, info.info.x11.window, XScreenNumberOfScreen(attributes.screen));
+  XFlush(display);
+}
+
 int DesktopDpiSetting() {
   if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "x11") return 0;
   // The resources the desktop loaded (xrdb) are a property of the root
@@ -123,6 +161,11 @@ void WatchWindowSystem() {}
 bool DestroyedBy(const SDL_Event&, SDL_Window*) { return false; }
 bool WindowAlive(SDL_Window* window) { return window != nullptr; }
 bool CanTakeFocus(SDL_Window* window) { return window != nullptr; }
+bool ShowWithoutWaiting(SDL_Window* window, bool) {
+  SDL_ShowWindow(window);
+  return true;
+}
+void HideWithoutWaiting(SDL_Window* window) { SDL_HideWindow(window); }
 int DesktopDpiSetting() { return 0; }
 
 #endif

@@ -32,6 +32,20 @@ bool WindowAlive(SDL_Window* window);
 // True when the window can take the keyboard focus now: mapped and viewable.
 bool CanTakeFocus(SDL_Window* window);
 
+// Puts the window on the desktop without ever waiting for the window system.
+// (SDL's own show waits for the map with no time limit: a window manager
+// that ends between our request and its answer, or stops answering, would
+// hold the game for good.) `ask` sends the request to map it -- the first
+// time, and again now and then while it is not done, since a window manager
+// that ended takes the requests it held with it. True once the window is
+// mapped and SDL counts it as shown (giving it the focus where no window
+// manager does); until then the caller calls again.
+bool ShowWithoutWaiting(SDL_Window* window, bool ask);
+
+// Takes the window off the desktop, without waiting either (a window still
+// waiting for its map included).
+void HideWithoutWaiting(SDL_Window* window);
+
 // The dots per inch the desktop asks programs to draw at (X11: the Xft.dpi
 // resource); 0 when it says nothing.
 int DesktopDpiSetting();
