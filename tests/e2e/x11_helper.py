@@ -10,6 +10,8 @@
 #                          once it has handled every event sent to it before
 #   colour X Y W H         the mean colour of that rectangle of the desktop and
 #                          how much its grey levels spread: "r g b spread", 0..255
+#   framed WINDOW          ok when a window manager has put the window in a
+#                          frame of its own (its parent is not the root)
 import ctypes
 import sys
 import time
@@ -49,6 +51,24 @@ x.XGetImage.restype = ctypes.POINTER(Image)
 x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
                         ctypes.c_ulong, ctypes.c_int]
 x.XFree.argtypes = [ctypes.c_void_p]
+x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                         ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p),
+                         ctypes.POINTER(ctypes.c_uint)]
+# A window that is gone by the time it is asked about is an answer ("no"),
+# not the end of the helper (Xlib's own handler would exit).
+ErrorHandler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+x.XSetErrorHandler.argtypes = [ErrorHandler]
+x_errors = 0
+
+
+def count_error(display, event):
+    global x_errors
+    x_errors += 1
+    return 0
+
+
+error_handler = ErrorHandler(count_error)
+x.XSetErrorHandler(error_handler)
 
 d = x.XOpenDisplay(None)
 if not d:
@@ -108,6 +128,16 @@ def colour(left, top, width, height):
     return "ok " + " ".join(str(int(v)) for v in mean + [spread])
 
 
+def framed(window):
+    parent, root_of, children, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p(), ctypes.c_uint()
+    if not x.XQueryTree(d, window, ctypes.byref(root_of), ctypes.byref(parent), ctypes.byref(children),
+                        ctypes.byref(count)):
+        return "no such window"
+    if children:
+        x.XFree(children)
+    return "ok" if parent.value != root_of.value else "no frame"
+
+
 for line in sys.stdin:
     command, *args = line.split()
     if command == "intern-motif-hints":
@@ -119,6 +149,8 @@ for line in sys.stdin:
         answer = "ok"
     elif command == "ping":
         answer = ping(int(args[0], 0), float(args[1]))
+    elif command == "framed":
+        answer = framed(int(args[0], 0))
     elif command == "colour":
         answer = colour(*(int(v) for v in args))
     else:

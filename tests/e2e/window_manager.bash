@@ -1,0 +1,58 @@
+# Sourced by the real-window tests that run a window manager (openbox)
+# under the game, after xvfb_session.bash: starting and killing it, and
+# finding and clicking windows wherever it left them.
+command -v openbox >/dev/null 2>&1 || fail "openbox is missing (scripts/setup.sh installs it)"
+
+wm_pid=""
+trap '[ -n "$wm_pid" ] && kill -KILL "$wm_pid" 2>/dev/null; cleanup' EXIT
+
+# --- Where things are: points and rectangles of a window's client area,
+# wherever the window is now (a manager may have moved it).
+origin() {
+  local WINDOW X Y WIDTH HEIGHT SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  left=$X top=$Y width=$WIDTH height=$HEIGHT
+}
+click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+double_click_in() { xdotool mousemove --window "$1" "$2" "$3" click --repeat 2 --delay 80 1; }
+# Waits until the option button at X Y (49 x 49) of the window is marked: green.
+option_lit() { origin "$1" && colour_is $((left + $2)) $((top + $3)) 49 49 'g > r + 30'; }
+wait_for_lit() { wait_until "$1" option_lit "${@:2}"; }
+# The game answers the window system's ping: its loop is running.
+answers() { x11 ping "$1" 2; }
+visible() { xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
+unframed_and_visible() { ! x11 framed "$1" && visible "$1"; }
+# A visible window titled $1 that is none of the others given; its id in $window.
+find_other_window() {
+  local title=$1
+  shift
+  window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | grep -vxF "$(printf '%s\n' "$@")" | head -n1)
+  [ -n "$window" ]
+}
+
+start_manager() {
+  openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+}
+stop_manager() {
+  kill "-$1" "$wm_pid"
+  wait "$wm_pid" 2>/dev/null
+  wm_pid=""
+}
+# manager_comes_and_goes WHAT WINDOW...: openbox starts, frames each window,
+# and is killed; once with TERM, once with KILL. After each, every window is
+# back on the desktop, out of the frame, and the game answers.
+manager_comes_and_goes() {
+  local what=$1 signal w
+  shift
+  for signal in TERM KILL; do
+    start_manager
+    for w in "$@"; do wait_until "$what: openbox did not frame window $w" x11 framed "$w"; done
+    stop_manager "$signal"
+    for w in "$@"; do
+      wait_until "$what: window $w is not back on the desktop after openbox's SIG$signal" unframed_and_visible "$w"
+    done
+    wait_until "$what: the game does not answer after openbox's SIG$signal" answers "$1"
+  done
+  echo "ok: $what: openbox started and was killed (TERM, KILL) beneath it"
+}
