@@ -39,7 +39,12 @@ var Module = (function () {
     savesPending: 0,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    setStatus: (text) => { if (!ended.hidden) return; status.textContent = text ? 'Cargando Tarnu…' : ''; },
+    // Called at every progress event of the download: the line changes only
+    // when loading starts or ends, and the page is laid out again only then.
+    setStatus: (text) => {
+      const line = text ? 'Cargando Tarnu…' : '';
+      if (ended.hidden && status.textContent !== line) status.textContent = line;
+    },
     preRun: [() => {
       // Settings the game reads from its environment (TARNU_...) can be given
       // in the page's address, as on a command line.
