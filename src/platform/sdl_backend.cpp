@@ -4,10 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <climits>
-#include <cstdio>
 
 #include "platform/bmp_header.h"
 #include "platform/files.h"
+#include "platform/mapped_file.h"
 #include "platform/sdl_picture.h"
 #include "platform/sound_clips.h"
 #include "toolkit/error.h"
@@ -43,16 +43,6 @@ std::shared_ptr<tk::Picture> Decode(SDL_RWops* rw) {
 // from the file, without keeping its bytes.
 constexpr std::uint64_t kMaxSharedPictureFile = 4 * 1024 * 1024;
 
-// The whole file into `bytes`, whose room is kept from one picture to the next.
-bool ReadWhole(const std::string& path, std::size_t size, std::vector<unsigned char>& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  bytes.resize(size);
-  bytes.resize(std::fread(bytes.data(), 1, size, f));
-  std::fclose(f);
-  return true;
-}
-
 }  // namespace
 
 SdlBackend::SdlBackend(bool audible) : audible_(audible) {}
@@ -65,13 +55,15 @@ std::shared_ptr<tk::Picture> SdlBackend::LoadPicture(const std::string& path, co
     if (rw == nullptr) throw tk::Error("Cannot open file " + pathAsNamed);
     return Decode(rw);
   }
-  // The same bytes as a picture on show: that picture, decoded once.
-  if (!ReadWhole(path, static_cast<std::size_t>(*size), fileBytes_))
-    throw tk::Error("Cannot open file " + pathAsNamed);
-  const PictureCache::Key key = PictureCache::KeyOf(fileBytes_.data(), fileBytes_.size());
+  // The same bytes as a picture on show: that picture, decoded once. The
+  // file is mapped, not read: its pages come from the file cache as they are,
+  // where reading would first fill fresh memory (the menu's background is
+  // 850 kB, and fresh memory is what a start pays most for).
+  const MappedFile file(path);
+  if (!file.Opened()) throw tk::Error("Cannot open file " + pathAsNamed);
+  const PictureCache::Key key = PictureCache::KeyOf(file.Data(), file.Size());
   if (auto shown = pictures_.Find(key)) return shown;
-  auto picture = Decode(fileBytes_.empty() ? nullptr
-                                           : SDL_RWFromConstMem(fileBytes_.data(), static_cast<int>(fileBytes_.size())));
+  auto picture = Decode(file.Size() == 0 ? nullptr : SDL_RWFromConstMem(file.Data(), static_cast<int>(file.Size())));
   pictures_.Keep(key, picture);
   return picture;
 }

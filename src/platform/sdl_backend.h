@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "platform/font_library.h"
 #include "platform/picture_cache.h"
@@ -45,7 +44,6 @@ class SdlBackend : public tk::Backend {
   // Measured text runs: the flight read-outs are laid out again at every
   // repaint, and shaping a run costs far more than looking it up.
   std::map<std::tuple<std::string, std::string, int, bool>, tk::Size> measured_;
-  std::vector<unsigned char> fileBytes_;  // the picture file read last, its room kept for the next
 };
 
 }  // namespace platform
