@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,5 +29,9 @@ int ReadFileStart(const std::string& path, std::size_t limit, std::string& out);
 // refused even where the system would let the process write it anyway (the
 // administrator); a link named `path` is replaced, never written through.
 int ReplaceFile(const std::string& path, const std::string& tempPath, std::string_view bytes);
+
+// std::fopen for a UTF-8 name on every system (Windows' own fopen reads the
+// name in the ANSI code page): null, with errno set, when it cannot be opened.
+std::FILE* OpenStream(const std::string& path, const char* mode);
 
 }  // namespace platform

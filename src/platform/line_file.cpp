@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files.h"
+
 namespace platform {
 
 std::unique_ptr<LineFile> LineFile::Create(const std::string& path, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = OpenStream(path, "wb");
   if (file == nullptr) {
     error = std::strerror(errno);
     return nullptr;

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 #include "platform/files.h"
@@ -32,12 +31,11 @@ bool ReadWave(const std::string& path, std::vector<unsigned char>& bytes, std::s
   if (*size > static_cast<std::uint64_t>(kMaxSoundFileBytes)) {
     problem = "the file is too large";
   } else {
-    std::ifstream in(path, std::ios::binary);
     bytes.resize(static_cast<std::size_t>(*size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-      problem = "the file cannot be read";
-    else
-      problem = WaveProblem(bytes.data(), bytes.size());
+    std::FILE* in = OpenStream(path, "rb");
+    const bool read = in != nullptr && std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
+    if (in != nullptr) std::fclose(in);
+    problem = read ? WaveProblem(bytes.data(), bytes.size()) : "the file cannot be read";
   }
   if (problem.empty()) return true;
   error = "Cannot open sound file " + path + ": " + problem;

@@ -192,4 +192,6 @@ int ReplaceFile(const std::string& path, const std::string& tempPath, std::strin
   return f.code;
 }
 
+std::FILE* OpenStream(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+
 }  // namespace platform

@@ -4,6 +4,8 @@
 #undef ReplaceFile  // the system's name for ReplaceFileW, not ours
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/windows/wide_names.h"
 #include "toolkit/backend.h"
@@ -188,6 +190,16 @@ int ReplaceFile(const std::string& path, const std::string& tempPath, std::strin
   return tk::kFileDone;
 } catch (const Failure& f) {
   return f.code;
+}
+
+std::FILE* OpenStream(const std::string& path, const char* mode) {
+  const std::optional<std::wstring> wide = WideName(path);
+  if (!wide) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const std::wstring wideMode(mode, mode + std::strlen(mode));
+  return _wfopen(wide->c_str(), wideMode.c_str());
 }
 
 }  // namespace platform
