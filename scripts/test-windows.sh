@@ -3,9 +3,11 @@
 # folder whose name has accents, and tests it under Wine against the Linux
 # build (build/, made by scripts/setup.sh when it is not there):
 #
-#   tests/windows/replay_traces.sh  every replay trace equals Linux's
-#   tests/windows/real_window.sh    tarnu.exe's menu in a real window; SALIR
-#   tests/windows/records_save.sh   saving the record, and its failures
+#   tests/windows/release_contents.sh  the zip holds the whole game
+#   tests/windows/replay_traces.sh     every replay trace equals Linux's
+#   tests/windows/real_window.sh       tarnu.exe's menu in a real window;
+#                                      SALIR; --record plays back alike
+#   tests/windows/records_save.sh      saving the record, and its failures
 #
 # Installs Wine and the X tools it needs from Debian.
 set -euo pipefail
@@ -39,7 +41,7 @@ unzip -q "${TARNU_WINDOWS_BUILD_DIR:-build-windows}/dist/tarnu-windows-x86_64.zi
 game="$folder/tarnu-windows-x86_64"
 
 failed=0
-for test in replay_traces real_window records_save; do
+for test in release_contents replay_traces real_window records_save; do
   bash "$root/tests/windows/$test.sh" "$game" "$linux_runtime" || failed=1
 done
 echo "Windows tests: $((SECONDS - started)) s in all"

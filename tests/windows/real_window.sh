@@ -3,8 +3,10 @@
 # 632x449, titled "Tarnu", and shows the main menu as the Linux build draws
 # it (the replay driver's picture of the menu): the same colours at known
 # points, and next to no pixel apart. A double click on "SALIR" ends the
-# game with 0. The screenshot stays in the working directory as
-# windows_menu.png.
+# game with 0. The game runs with --record, into a file whose name is
+# outside the Western code page, and --trace: the script it writes plays
+# the same game in tarnu-replay.exe and in the Linux tarnu-replay. The
+# screenshot stays in the working directory as windows_menu.png.
 # Usage: real_window.sh WINDOWS_FOLDER LINUX_RUNTIME
 set -u
 windows=$(cd "${1:?usage: real_window.sh WINDOWS_FOLDER LINUX_RUNTIME}" && pwd)
@@ -35,8 +37,10 @@ colours() {
 }
 colours "$work/linux_menu.png" >"$work/linux.colours"
 
+recording="$work/vuelo Łódź.replay"
 game_pid=""
-(cd "$windows" && exec wine tarnu.exe) >"$work/game.log" 2>&1 &
+(cd "$windows" && exec wine tarnu.exe --record "$(winepath -w "$recording")" --trace) \
+  >"$work/played.trace" 2>"$work/game.log" &
 game_pid=$!
 
 # The window, within a minute (Wine's first start in a fresh prefix is slow).
@@ -80,3 +84,27 @@ code=$?
 game_pid=""
 [ "$code" = 0 ] || fail "the double click on SALIR ended the game with code $code"
 echo "ok: a double click on SALIR ends tarnu.exe with 0"
+
+# The recording: written as the game went, it plays the same game again.
+[ -s "$recording" ] || fail "tarnu.exe --record wrote no script"
+grep -qx 'dblpress Form1.Label4' "$recording" || fail "no double click on SALIR in the script: $(tr '\n' ';' <"$recording")"
+sed 's/\r$//' "$work/played.trace" >"$work/played.lf"
+grep -Eqx '[0-9]+ quit 0' "$work/played.lf" || fail "tarnu.exe --trace printed no quit: $(tail -n2 "$work/played.lf")"
+for system in windows linux; do
+  mkdir "$work/replay-$system"
+  runtime=$windows
+  [ "$system" = linux ] && runtime=$linux
+  cp -r "$runtime/bmp" "$runtime/viones" "$runtime/sfx" "$runtime/fonts" "$work/replay-$system/"
+  if [ "$system" = windows ]; then
+    (cd "$work/replay-$system" && win "$windows/tarnu-replay.exe" "$recording") >"$work/replayed.out" 2>"$work/replay.log"
+  else
+    (cd "$work/replay-$system" && "$linux/tarnu-replay" "$recording") >"$work/replayed.out" 2>"$work/replay.log"
+  fi
+  code=$?
+  [ "$code" = 0 ] || fail "the $system replay of the recording ended with $code"
+  sed 's/\r$//' "$work/replayed.out" >"$work/replayed-$system.lf"
+  diff "$work/played.lf" "$work/replayed-$system.lf" >"$work/replayed-$system.diff" ||
+    fail "the $system replay of the recording parts from the game: $(head -n 10 "$work/replayed-$system.diff")"
+done
+echo "ok: tarnu.exe --record wrote $(wc -l <"$recording") lines of script; replayed on Windows and Linux, the" \
+  "$(wc -l <"$work/played.lf") lines of trace are the game's"
