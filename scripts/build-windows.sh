@@ -43,12 +43,15 @@ if ((${#missing[@]})); then
 fi
 
 # --- deb-src entry --------------------------------------------------------
-# apt-get source needs one for the suite the binary packages come from.
+# apt-get source needs one for the suites the binary packages come from
+# (a library may be at a version of the security archive).
 if ! grep -rqsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  echo "Adding a deb-src entry for Debian $codename"
-  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    "$codename" "$codename" | $SUDO tee /etc/apt/sources.list.d/tarnu-debian-src.sources >/dev/null
+  echo "Adding deb-src entries for Debian $codename"
+  printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n' \
+    http://deb.debian.org/debian "$codename $codename-updates" \
+    http://deb.debian.org/debian-security "$codename-security" |
+    $SUDO tee /etc/apt/sources.list.d/tarnu-debian-src.sources >/dev/null
   $SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
 fi
 
