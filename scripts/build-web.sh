@@ -30,16 +30,7 @@ EOF
   "${APT[@]}" update -qq
 }
 
-ensure_packages() {
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if ((${#missing[@]})); then
-    "${APT[@]}" update -qq
-    "${APT[@]}" install -y -qq "${missing[@]}"
-  fi
-}
+source scripts/lib/debian_packages.bash
 
 # The version of a package Debian would install here (the Linux build's).
 candidate_version() {

@@ -21,9 +21,6 @@ source scripts/windows/sdl-libraries.bash
 
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-apt_install() {
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq "$@"
-}
 
 # --- Debian packages ------------------------------------------------------
 PACKAGES=(
@@ -33,14 +30,8 @@ PACKAGES=(
   build-essential libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   imagemagick
 )
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  $SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
-  apt_install "${missing[@]}"
-fi
+source scripts/lib/debian_packages.bash
+ensure_packages "${PACKAGES[@]}"
 
 # --- deb-src entry --------------------------------------------------------
 # apt-get source needs one for the suites the binary packages come from

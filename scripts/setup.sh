@@ -14,16 +14,8 @@ PACKAGES=(
   libx11-dev
   xvfb xauth xdotool x11-utils imagemagick python3 desktop-file-utils openbox
 )
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
-fi
+source scripts/lib/debian_packages.bash
+ensure_packages "${PACKAGES[@]}"
 
 BUILD_DIR="${TARNU_BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE="${TARNU_BUILD_TYPE:-RelWithDebInfo}" ${TARNU_CMAKE_ARGS:-}

@@ -13,6 +13,7 @@
 # Prints how long each part took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/debian_packages.bash
 ROOT=$PWD
 export NODE_PATH=/usr/share/nodejs
 
@@ -79,16 +80,10 @@ same_captions() {
   echo "same pictures with the page's fonts: $shots screens"
 }
 
-install_debian() {
-  local SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq "$@"
-}
-
 browser_tests() {
-  dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed" || install_debian chromium
+  ensure_packages chromium
   # Debian's nodejs comes without npm (some other Node.js packages bring it).
-  command -v npm >/dev/null || install_debian npm
+  command -v npm >/dev/null || ensure_packages npm
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
   (cd tests/web && node --test --test-concurrency=1 ./*.test.mjs)
 }

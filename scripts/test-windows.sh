@@ -18,16 +18,8 @@ started=$SECONDS
 bash scripts/build-windows.sh
 
 PACKAGES=(wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 unzip)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get -o DPkg::Lock::Timeout=900 update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}"
-fi
+source scripts/lib/debian_packages.bash
+ensure_packages "${PACKAGES[@]}"
 
 linux_build=${TARNU_BUILD_DIR:-build}
 [ -x "$linux_build/runtime/tarnu-replay" ] || bash scripts/setup.sh
