@@ -56,3 +56,12 @@ manager_comes_and_goes() {
   done
   echo "ok: $what: openbox started and was killed (TERM, KILL) beneath it"
 }
+
+# The game ends after ACTION with 0, having met no X error it did not
+# survive: "ends_well ACTION".
+ends_well() {
+  wait_for_end "$1 after openbox came and went"
+  [ "$code" = 0 ] || fail "$1 ended the game with $code"
+  grep -q "X Error" "$work/game.log" && fail "the game met an X error it did not survive"
+  echo "ok: $1 ends the game with 0 after all that"
+}

@@ -122,10 +122,7 @@ wait_for_lit "a click on the menu after openbox died holding About's map did not
 echo "ok: openbox killed while it held About's map request: About comes all the same"
 
 double_click_in "$menu" "${exit_label[@]}"
-wait_for_end "SALIR after openbox came and went"
-[ "$code" = 0 ] || fail "SALIR ended the game with $code"
-grep -q "X Error" "$work/game.log" && fail "the game met an X error it did not survive"
-echo "ok: SALIR ends the game with 0 after all that"
+ends_well "SALIR"
 
 # --- A briefing and a flight; then "s".
 start_game
@@ -146,10 +143,7 @@ wait_until "the training sky is not white" sky
 manager_comes_and_goes "the training flight" "$flight"
 wait_until "the training sky is not white after openbox" sky
 xdotool mousemove --window "$flight" 300 100 type s
-wait_for_end "\"s\" in the training flight after openbox came and went"
-[ "$code" = 0 ] || fail "\"s\" ended the training flight with $code"
-grep -q "X Error" "$work/game.log" && fail "the game met an X error it did not survive"
-echo "ok: \"s\" ends the training flight with 0 after all that"
+ends_well "\"s\" in the training flight"
 
 # --- The score notice over the enemy-lines flight (flown straight at
 # engine 1 until a missile meets the plane); then OK.
@@ -178,8 +172,5 @@ wait_for_painted "$box"
 manager_comes_and_goes "a score notice over the enemy-lines flight" "$flight" "$box"
 # More notices may have piled up meanwhile: Return closes the topmost, which ends the game.
 xdotool mousemove --window "$box" 20 20 key Return
-wait_for_end "Return on the score notice after openbox came and went"
-[ "$code" = 0 ] || fail "OK on the score notice ended the game with $code"
-grep -q "X Error" "$work/game.log" && fail "the game met an X error it did not survive"
-echo "ok: OK on the score notice ends the game with 0 after all that"
+ends_well "Return on the score notice"
 exit 0
