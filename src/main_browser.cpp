@@ -119,6 +119,9 @@ int main() {
     End(1);
     return 1;
   }
+  // The first frame at once, as the desktop game shows its menu; the next
+  // ones on the browser's frames.
   emscripten_set_main_loop(Step, 0, false);
+  Step();
   return 0;
 }

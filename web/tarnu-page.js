@@ -3,6 +3,14 @@
 'use strict';
 
 var Module = (function () {
+  // The game's code is fetched and compiled from the first moment, while the
+  // rest of the page and the game's data load (the browser compiles as the
+  // bytes arrive).
+  const compiled = WebAssembly.compileStreaming(fetch('tarnu.wasm', { credentials: 'same-origin' }))
+    // A server that does not call it application/wasm: compiled whole.
+    .catch(() => fetch('tarnu.wasm', { credentials: 'same-origin' })
+      .then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+
   const GAME_WIDTH = 632;
   const GAME_HEIGHT = 449;
   const canvas = document.getElementById('canvas');
@@ -34,28 +42,36 @@ var Module = (function () {
   // Saves reach IndexedDB one after the other; `savesPending` tells a test
   // (or the end page) when the last one is stored.
   let saving = Promise.resolve();
+  let storageOpen = null;
+  let replayScript = null;
   const module = {
     canvas: canvas,
     savesPending: 0,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    // Called at every progress event of the download: the line changes only
-    // when loading starts or ends, and the page is laid out again only then.
-    setStatus: (text) => {
-      const line = text ? 'Cargando Tarnu…' : '';
-      if (ended.hidden && status.textContent !== line) status.textContent = line;
+    instantiateWasm: (imports, receiveInstance) => {
+      compiled.then((code) => WebAssembly.instantiate(code, imports)
+        .then((instance) => receiveInstance(instance, code)))
+        .catch((error) => abort('the game could not be loaded: ' + error));
+      return {};
     },
-    preRun: [() => {
-      // Settings the game reads from its environment (TARNU_...) can be given
-      // in the page's address, as on a command line.
-      for (const [name, value] of new URLSearchParams(window.location.search))
-        if (/^TARNU_[A-Z0-9_]+$/.test(name)) ENV[name] = value;
+    // The page says "Cargando Tarnu…" until the game starts. (No setStatus:
+    // with it, the start would wait for two more turns of the browser.)
+    onRuntimeInitialized: () => {
+      if (ended.hidden) status.textContent = '';
+    },
+    // What takes the browser a while starts as soon as the game's script has
+    // run, while its code and data are still on their way: opening the
+    // player's storage, fetching a replay script. Files are written only
+    // once the game's memory is there (preRun).
+    preInit: [() => {
       // The game runs among its own files, /tarnu; the player's (the record)
       // are kept in IndexedDB behind /save.
       FS.mkdirTree('/tarnu');
       FS.chdir('/tarnu');
       FS.mkdir('/save');
       FS.mount(IDBFS, {}, '/save');
+      storageOpen = new Promise((opened) => IDBFS.getDB('/save', () => opened()));
       // ?replay=URL: the game plays that script first (tests, bug reports).
       const script = new URLSearchParams(window.location.search).get('replay');
       if (script) {
@@ -63,17 +79,25 @@ var Module = (function () {
         fetch(script).then((r) => {
           if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
           return r.text();
-        }).then((text) => {
-          FS.writeFile('/script.replay', text);
-          ENV.TARNU_REPLAY_SCRIPT = '/script.replay';
-        }).catch((error) => console.warn('tarnu: no replay script from ' + script + ': ' + error))
+        }).then((text) => { replayScript = text; })
+          .catch((error) => console.warn('tarnu: no replay script from ' + script + ': ' + error))
           .finally(() => Module.removeRunDependency('replay script'));
       }
+    }],
+    preRun: [() => {
+      // Settings the game reads from its environment (TARNU_...) can be given
+      // in the page's address, as on a command line.
+      for (const [name, value] of new URLSearchParams(window.location.search))
+        if (/^TARNU_[A-Z0-9_]+$/.test(name)) ENV[name] = value;
+      if (replayScript !== null) {
+        FS.writeFile('/script.replay', replayScript);
+        ENV.TARNU_REPLAY_SCRIPT = '/script.replay';
+      }
       Module.addRunDependency('player files');
-      FS.syncfs(true, (error) => {
+      storageOpen.then(() => FS.syncfs(true, (error) => {
         if (error) console.warn('tarnu: the saved record could not be read back: ' + error);
         Module.removeRunDependency('player files');
-      });
+      }));
     }],
     persistPlayerFiles: () => {
       module.savesPending++;

@@ -53,8 +53,10 @@ function bestRow(strip, sprite, width) {
 
 test('the training flight flies in the page and "s" ends the game', async () => {
   const page = await openPage(browser, server.url + '/');
-  const blank = await pixels(page, at['Form1.Label1']);
-  await waitForChange(page, at['Form1.Label1'], blank, 'the main menu');
+  // The canvas is blank (every pixel 0) until the game's first frame, which
+  // may come before the page has finished loading.
+  const label = at['Form1.Label1'];
+  await waitForChange(page, label, '0 '.repeat(label.width * label.height), 'the main menu');
   await waitInPage(page, () => document.getElementById('status').textContent === '', null, 'the loading line to go');
 
   const menu = await pixels(page, at['Form2.Label4']);

@@ -1,5 +1,7 @@
 #include "platform/browser/page_driver.h"
 
+#include <emscripten.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -16,6 +18,14 @@ namespace {
 
 tk::Point Relative(tk::Point p, const tk::Rect& r) { return {p.x - r.left, p.y - r.top}; }
 
+// The frame's pixels (red, green, blue, alpha bytes) go onto the page's
+// canvas in one step, straight from the game's memory.
+EM_JS(void, PutCanvasPixels, (const void* pixels, int width, int height), {
+  const context = Module.canvas.getContext('2d');
+  const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+  context.putImageData(new ImageData(bytes, width, height), 0, 0);
+});
+
 }  // namespace
 
 PageDriver::PageDriver(tk::Application& app, SdlBackend& backend)
@@ -23,12 +33,20 @@ PageDriver::PageDriver(tk::Application& app, SdlBackend& backend)
   // The page's canvas is the one window; the desktop around it is the page.
   window_ = SDL_CreateWindow(app_.Title().c_str(), 0, 0, kGameArea.width, kGameArea.height, 0);
   if (window_ == nullptr) throw std::runtime_error(std::string("no canvas to draw on: ") + SDL_GetError());
+  // Laid out as the canvas keeps its pixels, every one opaque: no copy in
+  // between (SDL's own window surface would be copied pixel by pixel).
+  frame_ = SDL_CreateRGBSurfaceWithFormat(0, kGameArea.width, kGameArea.height, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (frame_ == nullptr) {
+    SDL_DestroyWindow(window_);
+    throw std::runtime_error(std::string("no frame to draw in: ") + SDL_GetError());
+  }
   app_.OnBoxesChanged = [this] { boxesChanged_ = true; };
   SDL_StartTextInput();
 }
 
 PageDriver::~PageDriver() {
   app_.OnBoxesChanged = nullptr;
+  SDL_FreeSurface(frame_);
   SDL_DestroyWindow(window_);
 }
 
@@ -148,10 +166,8 @@ void PageDriver::Present() {
   for (tk::Screen* s : order) changed = changed || s->Dirty();
   if (order != shown_ || app_.ActiveScreen() != shownActive_) changed = true;
   if (!changed) return;
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return;
-  ComposeDesktop(app_, backend_, surface, {kGameArea.left, kGameArea.top});
-  SDL_UpdateWindowSurface(window_);
+  ComposeDesktop(app_, backend_, frame_, {kGameArea.left, kGameArea.top});
+  PutCanvasPixels(frame_->pixels, frame_->w, frame_->h);
   for (tk::Screen* s : order) s->ClearDirty();
   shown_ = order;
   shownActive_ = app_.ActiveScreen();

@@ -61,6 +61,7 @@ class PageDriver {
   Uint64 startTicks_ = 0;  // SDL's ticks at the start of the wall clock
   tk::RealTimeClock clock_;
   SDL_Window* window_ = nullptr;
+  SDL_Surface* frame_ = nullptr;  // the canvas's pixels, composed
   bool boxesChanged_ = true;
   // Where a press began: its release goes there, as a window system does.
   Target pressed_;
