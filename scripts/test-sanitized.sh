@@ -22,8 +22,4 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressi
 # the leak checker can no longer name.
 export SDL_FRAMEBUFFER_ACCELERATION=0
 export SDL_AUDIODRIVER=dummy
-# Known fault, open: a window destroyed by another program after a window
-# manager came and went can hang the game inside SDL_DestroyWindow (SDL reads
-# the attributes of the dead window and waits for an unmap that never comes).
-# The instrumented build meets it every time; the plain build runs the test.
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" -E '^e2e[.]window_manager$'
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"

@@ -94,7 +94,7 @@ WindowDriver::~WindowDriver() {
 
 void WindowDriver::Destroy(SDL_Window*& window, SDL_Surface*& frame) {
   if (frame) SDL_FreeSurface(frame);
-  if (window) SDL_DestroyWindow(window);
+  if (window) DestroyWithoutWaiting(window);
   frame = nullptr;
   window = nullptr;
 }

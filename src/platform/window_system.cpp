@@ -135,6 +135,22 @@ void HideWithoutWaiting(SDL_Window* window) {
   XFlush(display);
 }
 
+void DestroyWithoutWaiting(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  if (X11Of(window, info) && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN) != 0) {
+    // The unmap SDL will wait for, at the head of the queue: found at once
+    // whether or not the real one ever comes. A real one arriving later is
+    // for a window SDL no longer knows, and is dropped.
+    XEvent unmap{};
+    unmap.xunmap.type = UnmapNotify;
+    unmap.xunmap.display = info.info.x11.display;
+    unmap.xunmap.event = info.info.x11.window;
+    unmap.xunmap.window = info.info.x11.window;
+    XPutBackEvent(info.info.x11.display, &unmap);
+  }
+  SDL_DestroyWindow(window);
+}
+
 int DesktopDpiSetting() {
   if (std::string_view(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") != "x11") return 0;
   // The resources the desktop loaded (xrdb) are a property of the root
@@ -166,6 +182,7 @@ bool ShowWithoutWaiting(SDL_Window* window, bool) {
   return true;
 }
 void HideWithoutWaiting(SDL_Window* window) { SDL_HideWindow(window); }
+void DestroyWithoutWaiting(SDL_Window* window) { SDL_DestroyWindow(window); }
 int DesktopDpiSetting() { return 0; }
 
 #endif

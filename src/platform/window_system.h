@@ -46,6 +46,12 @@ bool ShowWithoutWaiting(SDL_Window* window, bool ask);
 // waiting for its map included).
 void HideWithoutWaiting(SDL_Window* window);
 
+// Destroys the window without waiting for the window system either. SDL's
+// destroy hides a window it counts as shown and waits for the unmap; a
+// window another program destroyed (or one SDL lost track of while a
+// window manager came and went) never sends one, and SDL would wait for good.
+void DestroyWithoutWaiting(SDL_Window* window);
+
 // The dots per inch the desktop asks programs to draw at (X11: the Xft.dpi
 // resource); 0 when it says nothing.
 int DesktopDpiSetting();
