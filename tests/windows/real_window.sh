@@ -9,13 +9,10 @@
 # screenshot stays in the working directory as windows_menu.png.
 # Usage: real_window.sh WINDOWS_FOLDER LINUX_RUNTIME
 set -u
-windows=$(cd "${1:?usage: real_window.sh WINDOWS_FOLDER LINUX_RUNTIME}" && pwd)
-linux=$(cd "${2:?usage: real_window.sh WINDOWS_FOLDER LINUX_RUNTIME}" && pwd)
-root=$(cd "$(dirname "$0")/../.." && pwd)
 out_dir=$PWD
 
 # shellcheck source=wine_session.bash
-source "$(dirname "$0")/wine_session.bash"
+source "$(dirname "$0")/wine_session.bash" "$@"
 [ -f "$windows/tarnu.exe" ] || fail "no tarnu.exe in $windows"
 
 # The menu as the Linux build draws it: the replay driver's desktop picture,

@@ -5,11 +5,9 @@
 # imports, unless Windows itself has it (it is in Wine's system32).
 # Usage: release_contents.sh WINDOWS_FOLDER LINUX_RUNTIME
 set -u
-windows=$(cd "${1:?usage: release_contents.sh WINDOWS_FOLDER LINUX_RUNTIME}" && pwd)
-linux=$(cd "${2:?usage: release_contents.sh WINDOWS_FOLDER LINUX_RUNTIME}" && pwd)
 
 # shellcheck source=wine_session.bash
-source "$(dirname "$0")/wine_session.bash"
+source "$(dirname "$0")/wine_session.bash" "$@"
 objdump=x86_64-w64-mingw32-objdump
 command -v "$objdump" >/dev/null || fail "$objdump is missing (scripts/build-windows.sh installs it)"
 system32="$WINEPREFIX/drive_c/windows/system32"

@@ -7,12 +7,9 @@
 # the exit codes.
 # Usage: replay_traces.sh WINDOWS_FOLDER LINUX_RUNTIME
 set -u
-windows=$(cd "${1:?usage: replay_traces.sh WINDOWS_FOLDER LINUX_RUNTIME}" && pwd)
-linux=$(cd "${2:?usage: replay_traces.sh WINDOWS_FOLDER LINUX_RUNTIME}" && pwd)
-root=$(cd "$(dirname "$0")/../.." && pwd)
 
 # shellcheck source=wine_session.bash
-source "$(dirname "$0")/wine_session.bash"
+source "$(dirname "$0")/wine_session.bash" "$@"
 [ -f "$windows/tarnu-replay.exe" ] || fail "no tarnu-replay.exe in $windows"
 [ -x "$linux/tarnu-replay" ] || fail "no tarnu-replay in $linux"
 

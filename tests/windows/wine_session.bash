@@ -4,6 +4,14 @@
 # ~/.cache/tarnu/wine (TARNU_WINE_PREFIX moves it): made once, it saves
 # Wine's first start (half a minute) on the next runs.
 
+# Every Windows test is run as TEST.sh WINDOWS_FOLDER LINUX_RUNTIME (the
+# unpacked release, the Linux build's runtime folder) and sources this file
+# with those arguments: $windows, $linux and the clone's $root follow.
+usage="usage: $(basename "$0") WINDOWS_FOLDER LINUX_RUNTIME"
+windows=$(cd "${1:?$usage}" && pwd) || exit 1
+linux=$(cd "${2:?$usage}" && pwd) || exit 1
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
 for tool in wine Xvfb xdotool import convert python3; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is missing (scripts/test-windows.sh installs it)"; exit 1; }
 done
