@@ -29,6 +29,8 @@ var Module = (function () {
   }
   window.addEventListener('resize', fit);
   fit();
+  // The game draws on the canvas's 2D context: made now, while the game loads.
+  canvas.getContext('2d');
 
   function showEnd(text) {
     status.textContent = '';
