@@ -41,10 +41,30 @@ var Module = (function () {
   }
   document.getElementById('again').addEventListener('click', () => window.location.reload());
 
+  // The player's files as IndexedDB holds them (what FS.syncfs(true) reads),
+  // read while the game loads: IDBFS's own steps, of which only the last,
+  // writing them into the page's file system, waits for the game's memory.
+  function readSavedFiles(folder) {
+    return new Promise((done) => IDBFS.getRemoteSet({ mountpoint: folder }, (error, remote) => {
+      if (error) return done({ entries: [], error });
+      // Folders before the files in them.
+      const paths = Object.keys(remote.entries).sort();
+      if (paths.length === 0) return done({ entries: [], error: null });
+      const store = remote.db.transaction([IDBFS.DB_STORE_NAME], 'readonly').objectStore(IDBFS.DB_STORE_NAME);
+      const entries = [];
+      let failure = null;
+      paths.forEach((path, i) => IDBFS.loadRemoteEntry(store, path, (e, entry) => {
+        failure = failure || e;
+        entries[i] = [path, entry];
+        if (entries.filter(Boolean).length === paths.length) done({ entries: failure ? [] : entries, error: failure });
+      }));
+    }));
+  }
+
   // Saves reach IndexedDB one after the other; `savesPending` tells a test
   // (or the end page) when the last one is stored.
   let saving = Promise.resolve();
-  let storageOpen = null;
+  let savedFiles = null;
   let replayScript = null;
   const module = {
     canvas: canvas,
@@ -63,7 +83,7 @@ var Module = (function () {
       if (ended.hidden) status.textContent = '';
     },
     // What takes the browser a while starts as soon as the game's script has
-    // run, while its code and data are still on their way: opening the
+    // run, while its code and data are still on their way: reading the
     // player's storage, fetching a replay script. Files are written only
     // once the game's memory is there (preRun).
     preInit: [() => {
@@ -73,7 +93,7 @@ var Module = (function () {
       FS.chdir('/tarnu');
       FS.mkdir('/save');
       FS.mount(IDBFS, {}, '/save');
-      storageOpen = new Promise((opened) => IDBFS.getDB('/save', () => opened()));
+      savedFiles = readSavedFiles('/save');
       // ?replay=URL: the game plays that script first (tests, bug reports).
       const script = new URLSearchParams(window.location.search).get('replay');
       if (script) {
@@ -96,10 +116,11 @@ var Module = (function () {
         ENV.TARNU_REPLAY_SCRIPT = '/script.replay';
       }
       Module.addRunDependency('player files');
-      storageOpen.then(() => FS.syncfs(true, (error) => {
+      savedFiles.then(({ entries, error }) => {
+        for (const [path, entry] of entries) IDBFS.storeLocalEntry(path, entry, (e) => { error = error || e; });
         if (error) console.warn('tarnu: the saved record could not be read back: ' + error);
         Module.removeRunDependency('player files');
-      }));
+      });
     }],
     persistPlayerFiles: () => {
       module.savesPending++;
