@@ -21,7 +21,7 @@ std::int64_t LengthMs(Uint32 bytes, int frequency, Uint16 format, int channels) 
 
 // The whole file, when it is a regular file of a sound's size and its chunks
 // are whole; otherwise false with the reason.
-bool ReadWave(const std::string& path, std::vector<unsigned char>& bytes, std::string& error) {
+bool ReadWave(const std::string& path, std::string& bytes, std::string& error) {
   const std::optional<std::uint64_t> size = RegularFileSize(path);
   if (!size) {
     error = "Cannot open sound file " + path;
@@ -31,24 +31,23 @@ bool ReadWave(const std::string& path, std::vector<unsigned char>& bytes, std::s
   if (*size > static_cast<std::uint64_t>(kMaxSoundFileBytes)) {
     problem = "the file is too large";
   } else {
-    bytes.resize(static_cast<std::size_t>(*size));
-    std::FILE* in = OpenStream(path, "rb");
-    const bool read = in != nullptr && std::fread(bytes.data(), 1, bytes.size(), in) == bytes.size();
-    if (in != nullptr) std::fclose(in);
-    problem = read ? WaveProblem(bytes.data(), bytes.size()) : "the file cannot be read";
+    const bool read =
+        ReadFileStart(path, static_cast<std::size_t>(*size), bytes) == tk::kFileDone && bytes.size() == *size;
+    problem = read ? WaveProblem(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())
+                   : "the file cannot be read";
   }
   if (problem.empty()) return true;
   error = "Cannot open sound file " + path + ": " + problem;
   return false;
 }
 
-SDL_RWops* FromMemory(const std::vector<unsigned char>& bytes) {
+SDL_RWops* FromMemory(const std::string& bytes) {
   return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 // Decodes the samples once, as the file holds them: a damaged sound is found
 // here, when its player opens, and the clip's length comes from it.
-bool CheckWave(const std::vector<unsigned char>& bytes, const std::string& path, std::int64_t& lengthMs,
+bool CheckWave(const std::string& bytes, const std::string& path, std::int64_t& lengthMs,
                std::string& error) {
   SDL_AudioSpec spec{};
   Uint8* buffer = nullptr;
@@ -92,7 +91,7 @@ Channels g_channels;
 // ever. Until the sound device is open a clip plays silently.
 class MixerClip : public tk::SoundClip {
  public:
-  MixerClip(std::vector<unsigned char> file, int channel, std::int64_t duration)
+  MixerClip(std::string file, int channel, std::int64_t duration)
       : file_(std::move(file)), channel_(channel), duration_(duration) {}
   ~MixerClip() override {
     if (chunk_ != nullptr) {  // it has played, so the mixer is loaded
@@ -137,7 +136,7 @@ class MixerClip : public tk::SoundClip {
     return chunk_ != nullptr;
   }
 
-  std::vector<unsigned char> file_;  // until the first play
+  std::string file_;  // until the first play
   Mix_Chunk* chunk_ = nullptr;
   Mix_Chunk* part_ = nullptr;
   int channel_;
@@ -157,14 +156,14 @@ class SilentClip : public tk::SoundClip {
 }  // namespace
 
 std::unique_ptr<tk::SoundClip> OpenMixerClip(const std::string& path, std::string& error) {
-  std::vector<unsigned char> bytes;
+  std::string bytes;
   std::int64_t lengthMs = 0;
   if (!ReadWave(path, bytes, error) || !CheckWave(bytes, path, lengthMs, error)) return nullptr;
   return std::make_unique<MixerClip>(std::move(bytes), g_channels.Take(), lengthMs);
 }
 
 std::unique_ptr<tk::SoundClip> OpenSilentClip(const std::string& path, std::string& error) {
-  std::vector<unsigned char> bytes;
+  std::string bytes;
   std::int64_t lengthMs = 0;
   if (!ReadWave(path, bytes, error) || !CheckWave(bytes, path, lengthMs, error)) return nullptr;
   return std::make_unique<SilentClip>(lengthMs);
