@@ -133,12 +133,9 @@ start_game() {
 }
 
 # Waits for the game to end; its exit code in $code.
+game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 wait_for_end() {
-  local end=$((SECONDS + deadline))
-  while kill -0 "$game_pid" 2>/dev/null; do
-    ((SECONDS < end)) || fail "$1: the game is still running after $deadline s"
-    sleep 0.1
-  done
+  wait_until "$1: the game is still running" game_gone
   wait "$game_pid"
   code=$?
   game_pid=""
