@@ -55,7 +55,12 @@ void End(int code) {
 void Step() {
   Session& s = *g_session;
   if (std::exchange(s.audioDue, false)) s.sdl.StartAudio();
-  if (s.script) {
+  if (!platform::PageBackend::PlayerFilesIn()) {
+    // The record is not in from the browser's storage yet: the game is shown
+    // but handed nothing, so no click can reach a screen that reads it. The
+    // timers due meanwhile fire at the next step, in order, as after a late frame.
+    s.driver->Present();
+  } else if (s.script) {
     if (!s.script->PlayNext()) {
       s.script.reset();
       s.driver->ContinueFrom(s.app.Now());

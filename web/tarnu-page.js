@@ -69,6 +69,7 @@ var Module = (function () {
   const module = {
     canvas: canvas,
     savesPending: 0,
+    playerFilesIn: false,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     instantiateWasm: (imports, receiveInstance) => {
@@ -115,11 +116,13 @@ var Module = (function () {
         FS.writeFile('/script.replay', replayScript);
         ENV.TARNU_REPLAY_SCRIPT = '/script.replay';
       }
-      Module.addRunDependency('player files');
+      // The game starts without waiting for IndexedDB, which can take longer
+      // than everything else; it takes no input until the files are in
+      // (playerFilesIn), and nothing reads them before a player asks.
       savedFiles.then(({ entries, error }) => {
         for (const [path, entry] of entries) IDBFS.storeLocalEntry(path, entry, (e) => { error = error || e; });
         if (error) console.warn('tarnu: the saved record could not be read back: ' + error);
-        Module.removeRunDependency('player files');
+        module.playerFilesIn = true;
       });
     }],
     persistPlayerFiles: () => {

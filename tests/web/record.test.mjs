@@ -31,7 +31,7 @@ test('a record saved in the page is read back after a reload', async () => {
   const flight = readFileSync(join(ROOT, 'bench/scripts/lines_engine6.replay'), 'utf8');
   writeFileSync(join(scripts, 'save.replay'),
                 flight + `print bomba\ntype ${PILOT}\nclick bomba.Button1\nprint bomba.Edit1\n`);
-  writeFileSync(join(scripts, 'read.replay'), 'wait 100\ndblclick Form1.Label3\nprint Records.Edit2\n');
+  writeFileSync(join(scripts, 'read.replay'), 'dblclick Form1.Label3\nprint Records.Edit2\n');
 
   const first = await openPage(browser, server.url + '/?replay=/scripts/save.replay');
   await waitForLine(first, / bomba visible=1 active=1 /, 'the award screen', 120000);

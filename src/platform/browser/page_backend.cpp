@@ -16,6 +16,8 @@ std::string InPlayerFolder(const std::string& path) {
 
 }  // namespace
 
+bool PageBackend::PlayerFilesIn() { return EM_ASM_INT({ return Module.playerFilesIn ? 1 : 0; }) != 0; }
+
 int PageBackend::ReadFileStart(const std::string& path, std::size_t limit, std::string& out) {
   return SdlBackend::ReadFileStart(InPlayerFolder(path), limit, out);
 }

@@ -16,6 +16,11 @@ class PageBackend : public SdlBackend {
  public:
   using SdlBackend::SdlBackend;
 
+  // The page reads the player's files from IndexedDB while the game starts
+  // and puts them in kPlayerFolder a moment later, often after the first
+  // frame: until then nothing may read or write them.
+  static bool PlayerFilesIn();
+
   int ReadFileStart(const std::string& path, std::size_t limit, std::string& out) override;
   int ReplaceFile(const std::string& path, const std::string& tempPath, std::string_view bytes) override;
 };

@@ -35,6 +35,8 @@ class PageDriver {
   // A frame while something else drives the game (a replay script): input
   // is dropped, the canvas shows the game as it stands.
   void ShowOnly();
+  // The canvas shows the game as it stands; input waits for the next Step.
+  void Present();
   // The clock goes on from game time `now` (after a script moved it).
   void ContinueFrom(std::int64_t now);
   // Called once, right after the first frame has been shown.
@@ -51,7 +53,6 @@ class PageDriver {
   Target TargetAt(tk::Point desktop) const;
   void Handle(const SDL_Event& e);
   void Mouse(const SDL_Event& e, tk::Point desktop);
-  void Present();
   // The wall time SDL stamped on an event.
   std::int64_t ArrivalOf(const SDL_Event& e) const;
 
