@@ -111,22 +111,28 @@ build_library() {
 build_libraries() {
   # Only what the game uses: video (the window's own surface, no renderer,
   # no OpenGL), events, audio, timers and files; the dummy drivers stay for
-  # the replay driver under Node.
+  # the replay driver under Node. Of the blitters, the ones the game's
+  # surfaces need (plain copies, colour keys, alpha, 8-bit sources); the
+  # generated per-format ones, RLE, YUV and RGB565 tables would only be more
+  # code for the page to take in (whatever else comes up falls back to SDL's
+  # general blitter).
   build_library libsdl2 "$SDL_VERSION" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_THREADS=OFF \
     -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
     -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF \
-    -DSDL_DISKAUDIO=OFF
+    -DSDL_DISKAUDIO=OFF \
+    "-DCMAKE_C_FLAGS=-DSDL_HAVE_BLIT_AUTO=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0 -DSDL_HAVE_BLIT_N_RGB565=0"
   # FreeType with the TrueType driver only (overlays/freetype: its module list).
   build_library freetype "$FREETYPE_VERSION" \
     -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   build_library libsdl2-ttf "$TTF_VERSION" \
     -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_INSTALL=ON
+  # SDL2_mixer: WAV only (SDL2MIXER_VORBIS empty leaves the Ogg decoder out).
   build_library libsdl2-mixer "$MIXER_VERSION" \
     -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON \
     -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
-    -DSDL2MIXER_OGG=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_INSTALL=ON
+    -DSDL2MIXER_VORBIS= -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_INSTALL=ON
   # Only for the replay driver's desktop pictures: PNG written with the
   # library's own small deflate, no other format.
   build_library libsdl2-image "$IMAGE_VERSION" \
