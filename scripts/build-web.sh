@@ -171,7 +171,12 @@ cmake --build "$HOST" -j"$JOBS" --target tarnu_assets
 WEB_BUILD=build-web
 # Only the libraries built here, never the machine's own.
 export PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig"
-if [ ! -f "$WEB_BUILD/CMakeCache.txt" ] || ! grep -q "^TARNU_WEB_LIBRARIES:PATH=$PREFIX\$" "$WEB_BUILD/CMakeCache.txt"; then
+# Libraries built another way are in another folder: the packages found
+# there before (SDL2_DIR ...) are in CMake's cache too, so it starts afresh.
+if [ -f "$WEB_BUILD/CMakeCache.txt" ] && ! grep -q "^TARNU_WEB_LIBRARIES:PATH=$PREFIX\$" "$WEB_BUILD/CMakeCache.txt"; then
+  rm -f "$WEB_BUILD/CMakeCache.txt"
+fi
+if [ ! -f "$WEB_BUILD/CMakeCache.txt" ]; then
   emcmake cmake -S . -B "$WEB_BUILD" -DCMAKE_BUILD_TYPE=MinSizeRel -DTARNU_HOST_BUILD="$HOST" \
     -DTARNU_WEB_LIBRARIES="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX"
 fi
