@@ -79,9 +79,14 @@ var Module = (function () {
       return {};
     },
     // The page says "Cargando Tarnu…" until the game starts. (No setStatus:
-    // with it, the start would wait for two more turns of the browser.)
+    // with it, the start would wait for two more turns of the browser.) The
+    // line goes in the browser's next frame, after the game's first: changed
+    // now, the page's layout would be redone in the middle of the start, when
+    // the game's window measures the canvas.
     onRuntimeInitialized: () => {
-      if (ended.hidden) status.textContent = '';
+      requestAnimationFrame(() => {
+        if (ended.hidden) status.textContent = '';
+      });
     },
     // What takes the browser a while starts as soon as the game's script has
     // run, while its code and data are still on their way: reading the
