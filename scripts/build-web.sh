@@ -151,7 +151,13 @@ KEY=${KEY//[:~+]/_}
 CACHE="${TARNU_WEB_CACHE:-$HOME/.cache/tarnu/web}/$KEY"
 PREFIX="$CACHE/prefix"
 
+# Two builds at once (parallel work trees, a release beside CI) wait for each
+# other here instead of writing the same cache folder together.
+mkdir -p "$(dirname "$CACHE")"
+exec 9>"$(dirname "$CACHE")/.lock"
+flock 9
 build_libraries
+flock -u 9
 
 # The asset builder runs on this machine: the pictures, sounds and fonts come
 # from a native build of the project (build/, as scripts/setup.sh makes it,

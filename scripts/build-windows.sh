@@ -54,6 +54,10 @@ if [ -n "${TARNU_WINDOWS_PREFIX:-}" ] && [ ! -f "$PREFIX/.complete" ]; then
   echo "No finished library build in TARNU_WINDOWS_PREFIX=$PREFIX" >&2
   exit 1
 fi
+# Two builds at once wait for each other instead of filling one cache folder.
+mkdir -p "$CACHE_ROOT"
+exec 9>"$CACHE_ROOT/.lock"
+flock 9
 if [ ! -f "$PREFIX/.complete" ]; then
   echo "Building the SDL libraries for Windows into $PREFIX"
   build_windows_libraries "$PREFIX" "$CACHE_ROOT/work-$KEY"
@@ -61,6 +65,7 @@ if [ ! -f "$PREFIX/.complete" ]; then
 else
   echo "SDL libraries for Windows: $PREFIX"
 fi
+flock -u 9
 
 # --- The build machine's tools --------------------------------------------
 # The asset builder and the icon writer run here: a native build of just
