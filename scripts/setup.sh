@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev
   clang libclang-rt-14-dev
   libx11-dev
-  xvfb xauth xdotool x11-utils imagemagick python3 desktop-file-utils openbox
+  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick python3 desktop-file-utils openbox
 )
 source scripts/lib/debian_packages.bash
 ensure_packages "${PACKAGES[@]}"

@@ -1,5 +1,7 @@
 #include "flight/flight_controls.h"
 
+#include <algorithm>
+
 #include "shell/globals.h"
 #include "shell/screens.h"
 
@@ -36,6 +38,32 @@ void FlightControls::Engine(const EngineKey& setting) {
   for (std::size_t column = 0; column < groups_.size(); ++column)
     for (tk::Timer* t : groups_[column]) t->SetInterval(setting.intervals.at(column));
   velocidad_.SetCaption(setting.speedText);
+}
+
+char32_t FlightControls::PadKey(tk::PadButton b) const {
+  switch (b) {
+    case tk::PadButton::DpUp: return U'a';
+    case tk::PadButton::DpDown: return U'z';
+    case tk::PadButton::A: return U'b';
+    case tk::PadButton::Back: return U's';
+    case tk::PadButton::LeftShoulder: return EngineStep(-1);
+    case tk::PadButton::RightShoulder: return EngineStep(1);
+    default: return 0;
+  }
+}
+
+// The engine stands at the setting whose intervals its timers have (at the
+// first setting before any engine key, when the layout's differ).
+char32_t FlightControls::EngineStep(int step) const {
+  const std::vector<EngineKey>& keys = table_.engineKeys;
+  const auto current = std::find_if(keys.begin(), keys.end(), [this](const EngineKey& setting) {
+    for (std::size_t column = 0; column < groups_.size(); ++column)
+      if (!groups_[column].empty() && groups_[column].front()->Interval() != setting.intervals.at(column)) return false;
+    return true;
+  });
+  const long at = current == keys.end() ? 0 : current - keys.begin();
+  const long next = std::clamp(at + step, 0L, static_cast<long>(keys.size()) - 1);
+  return keys[static_cast<std::size_t>(next)].key;
 }
 
 void FlightControls::KeyPress(char32_t key) {

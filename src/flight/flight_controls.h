@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flight/shaded_label.h"
+#include "toolkit/pad_buttons.h"
 #include "toolkit/timer.h"
 
 namespace tarnu {
@@ -50,9 +51,15 @@ class FlightControls {
   // One typed character, in the fixed order: special keys, engine keys,
   // plane sync, nudges at the bounds, bounds, climb, dive.
   void KeyPress(char32_t key);
+  // The key a gamepad button stands for (tk::Screen::PadKey): up and down
+  // climb and dive, south bombs, Back quits, the shoulders take the engine
+  // one setting down or up (the digit of that setting; at either end the
+  // end one again).
+  char32_t PadKey(tk::PadButton b) const;
 
  private:
   void Engine(const EngineKey& setting);
+  char32_t EngineStep(int step) const;
 
   const FlightTable& table_;
   std::int32_t& planeTop_;

@@ -99,6 +99,7 @@ Tmisioncanon1::Tmisioncanon1() : tk::Screen("misioncanon1", layout::FullScreen("
 
   OnActivate = [this] { FormActivate(); };
   OnKeyPress = [this](char32_t c) { controls_->KeyPress(c); };
+  PadKey = [this](tk::PadButton b) { return controls_->PadKey(b); };
   motor.OnTimer = [this] { motorTimer(); };
   motor1.OnTimer = [this] { motor1Timer(); };
   ledgeAndUpperWall.OnStep = [this](int n) { RunStep(StepOf(kLedgeAndUpperWall, ledgeAndUpperWall, n), Shape2, &Shape4); };

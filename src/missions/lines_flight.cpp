@@ -62,6 +62,7 @@ Tmisionlineas1::Tmisionlineas1()
 
   OnActivate = [this] { FormActivate(); };
   OnKeyPress = [this](char32_t c) { controls_->KeyPress(c); };
+  PadKey = [this](tk::PadButton b) { return controls_->PadKey(b); };
   smoke.OnStep = [this](int n) { humo.SetVisible(n == 2); };
   cloudA.OnStep = [this](int n) { Image2.SetLeft(kCloudA[n - 3]); };
   cloudB.OnStep = [this](int n) { Image3.SetLeft(kCloudB[n - 20]); };

@@ -1,6 +1,9 @@
 #include "platform/keyboard_input.h"
 
+#include <utility>
+
 #include "toolkit/keys.h"
+#include "toolkit/screen.h"
 #include "toolkit/text_layout.h"
 
 namespace platform {
@@ -28,9 +31,27 @@ bool ToKey(SDL_Keycode k, tk::Key& out) {
   }
 }
 
+namespace {
+
+// The digit 1 to 6 of a top-row key pressed alone (its place, whatever the
+// layout types there); 0 for every other key.
+char32_t DigitRowKey(const SDL_Keysym& key) {
+  constexpr Uint16 kModifiers = KMOD_SHIFT | KMOD_CTRL | KMOD_ALT | KMOD_GUI | KMOD_MODE;
+  if ((key.mod & kModifiers) != 0 || key.scancode < SDL_SCANCODE_1 || key.scancode > SDL_SCANCODE_6) return 0;
+  return U'1' + (key.scancode - SDL_SCANCODE_1);
+}
+
+}  // namespace
+
 bool KeyboardInput::Handle(const SDL_Event& e) {
   if (e.type == SDL_TEXTINPUT) {
-    for (char32_t c : tk::ToUtf32(e.text.text)) {
+    std::u32string text = tk::ToUtf32(e.text.text);
+    const tk::Screen* active = app_.ActiveScreen();
+    const char32_t digit = std::exchange(digitKey_, 0);
+    if (digit != 0 && text.size() == 1 && (text[0] < U'0' || text[0] > U'9') && active != nullptr &&
+        active->SteeredByKeys() && !app_.BoxOpen())
+      text[0] = digit;
+    for (char32_t c : text) {
       if (c == U' ' && swallowSpace_) {
         swallowSpace_ = false;
         continue;
@@ -40,6 +61,7 @@ bool KeyboardInput::Handle(const SDL_Event& e) {
     return true;
   }
   if (e.type != SDL_KEYDOWN) return e.type == SDL_KEYUP;
+  digitKey_ = DigitRowKey(e.key.keysym);
   tk::Key k;
   const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
   const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;

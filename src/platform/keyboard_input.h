@@ -21,6 +21,10 @@ class KeyboardInput {
  private:
   tk::Application& app_;
   bool swallowSpace_ = false;
+  // The digit of the top-row key just pressed without modifiers, 0 for any
+  // other key: on a screen steered by keys it is typed whatever character
+  // the keyboard's layout gives that key (AZERTY's & é " ' ( -).
+  char32_t digitKey_ = 0;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/gamepad_input.h"
 #include "platform/mixer.h"
 
 namespace platform {
@@ -26,6 +27,7 @@ SdlSystem::SdlSystem(Mode mode) : mode_(mode) {
 
 void SdlSystem::StartVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+  StartGamepads();
 }
 
 void SdlSystem::StartAudio() {

@@ -15,7 +15,7 @@ class SdlSystem {
   SdlSystem(const SdlSystem&) = delete;
   SdlSystem& operator=(const SdlSystem&) = delete;
 
-  // Connects to the window system (Windows mode).
+  // Connects to the window system and the gamepads (Windows mode).
   void StartVideo();
   // Opens the sound device (Windows mode); without one the game runs silent.
   // Sound clips opened before play from then on.

@@ -60,7 +60,7 @@ tk::Point GamePoint(int x, int y, int scale) {
 }  // namespace
 
 WindowDriver::WindowDriver(tk::Application& app, SdlBackend& backend)
-    : app_(app), backend_(backend), keyboard_(app) {
+    : app_(app), backend_(backend), keyboard_(app), gamepad_(app) {
   // SDL stamps events in whole milliseconds of the same clock as its precise
   // counter: start both at the turn of a millisecond (within 1 ms), so that
   // an event's stamp and the precise clock read alike.
@@ -82,6 +82,7 @@ WindowDriver::WindowDriver(tk::Application& app, SdlBackend& backend)
   SDL_DisplayMode mode{};
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) frameMs_ = std::max(1, 1000 / mode.refresh_rate);
   app_.OnBoxesChanged = [this] { boxesChanged_ = true; };
+  gamepad_.Mapping().OnPointerMoved = [this](tk::Point p) { WarpPointer(p); };
   SDL_StartTextInput();
 }
 
@@ -284,13 +285,30 @@ void WindowDriver::LoseDestroyedWindow(const SDL_Event& e) {
   }
 }
 
+void WindowDriver::WarpPointer(tk::Point desktop) {
+  SDL_Window* window = nullptr;
+  tk::Rect area;
+  if (app_.BoxOpen() && !boxWindows_.empty()) {
+    window = boxWindows_.back().window;
+    area = app_.Boxes().back().bounds;
+  } else if (tk::Screen* s = app_.ActiveScreen()) {
+    window = WindowOf(*s);
+    area = s->Bounds();
+  }
+  if (window == nullptr) return;
+  constexpr std::size_t kWarpsAwaited = 64;
+  if (warps_.size() == kWarpsAwaited) warps_.pop_front();
+  warps_.push_back(desktop);
+  SDL_WarpMouseInWindow(window, (desktop.x - area.left) * scale_ + scale_ / 2, (desktop.y - area.top) * scale_ + scale_ / 2);
+}
+
 void WindowDriver::Refresh() {
   SyncWindows();
   Present(false);
 }
 
 void WindowDriver::Handle(const SDL_Event& e) {
-  if (keyboard_.Handle(e)) return;
+  if (keyboard_.Handle(e) || gamepad_.Handle(e)) return;
   switch (e.type) {
     case SDL_WINDOWEVENT: {
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -342,10 +360,19 @@ void WindowDriver::Handle(const SDL_Event& e) {
     case SDL_MOUSEMOTION: {
       tk::Screen* s = ScreenOf(e.motion.windowID);
       if (s == nullptr) break;
+      const tk::Point p = GamePoint(e.motion.x, e.motion.y, scale_);
+      const tk::Point desktop{s->Bounds().left + p.x, s->Bounds().top + p.y};
+      const auto warp = std::find_if(warps_.begin(), warps_.end(),
+                                     [desktop](tk::Point w) { return w.x == desktop.x && w.y == desktop.y; });
+      if (warp != warps_.end()) {
+        warps_.erase(warps_.begin(), warp + 1);  // the pad's move: the game has had it
+        break;
+      }
+      gamepad_.Mapping().PointerAt(desktop);
       if (e.motion.state & SDL_BUTTON_LMASK)
-        app_.DragMouse(*s, GamePoint(e.motion.x, e.motion.y, scale_));
+        app_.DragMouse(*s, p);
       else
-        app_.MoveMouse(*s, GamePoint(e.motion.x, e.motion.y, scale_));
+        app_.MoveMouse(*s, p);
       break;
     }
     default: break;

@@ -9,11 +9,13 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/gamepad_input.h"
 #include "platform/keyboard_input.h"
 #include "platform/sdl_backend.h"
 #include "toolkit/application.h"
@@ -76,6 +78,8 @@ class WindowDriver {
   void Present(bool force);
   void LoseDestroyedWindow(const SDL_Event& e);
   tk::Screen* ScreenOf(Uint32 windowId) const;
+  // Puts the mouse pointer where a pad moved it (desktop coordinates of the game).
+  void WarpPointer(tk::Point desktop);
   int BoxOf(Uint32 windowId) const;
 
   // A window asked to show that is not on the desktop yet (the window
@@ -121,6 +125,10 @@ class WindowDriver {
   bool boxesChanged_ = true;
   const tk::Screen* raised_ = nullptr;
   KeyboardInput keyboard_;
+  GamepadInput gamepad_;
+  // Where a pad put the pointer, for motion events SDL has yet to report:
+  // those are the pad's own moves, not the mouse's (desktop coordinates).
+  std::deque<tk::Point> warps_;
   bool okPressed_ = false;
   std::int64_t lastPresent_ = -1000;
   int windowSystemFd_ = -2;  // the X connection to sleep on; -1: none, -2: not looked for yet

@@ -133,9 +133,30 @@ void Application::Unschedule(Timer& t) {
 }
 
 bool Application::NextDue(std::int64_t& due) const {
-  if (schedule_.empty()) return false;
-  due = schedule_.front()->DueAt();
+  if (schedule_.empty() && posted_.empty()) return false;
+  due = schedule_.empty() ? posted_.front().at : schedule_.front()->DueAt();
+  if (!posted_.empty()) due = std::min(due, posted_.front().at);
   return true;
+}
+
+std::uint64_t Application::PostInput(std::int64_t at, std::function<void()> input) {
+  PostedInput p{std::max(at, now_), ++postCounter_, std::move(input)};
+  const auto later = std::upper_bound(posted_.begin(), posted_.end(), p.at,
+                                      [](std::int64_t t, const PostedInput& q) { return t < q.at; });
+  posted_.insert(later, std::move(p));
+  return postCounter_;
+}
+
+void Application::CancelInput(std::uint64_t id) {
+  std::erase_if(posted_, [id](const PostedInput& p) { return p.id == id; });
+}
+
+void Application::RunPostedInput() {
+  CheckOwningThread("a posted input ran");
+  PostedInput p = std::move(posted_.front());
+  posted_.erase(posted_.begin());
+  now_ = std::max(now_, p.at);
+  p.input();
 }
 
 void Application::FireNext() {
@@ -151,8 +172,16 @@ void Application::FireNext() {
 }
 
 void Application::RunTimersUntil(std::int64_t until) {
-  std::int64_t due = 0;
-  while (!quit_ && NextDue(due) && due <= until) FireNext();
+  while (!quit_) {
+    const bool tick = !schedule_.empty() && schedule_.front()->DueAt() <= until;
+    const bool input = !posted_.empty() && posted_.front().at <= until;
+    if (tick && (!input || schedule_.front()->DueAt() <= posted_.front().at))
+      FireNext();
+    else if (input)
+      RunPostedInput();
+    else
+      break;
+  }
   if (!quit_) now_ = std::max(now_, until);
 }
 

@@ -61,10 +61,16 @@ class Application {
   std::int64_t Now() const { return now_; }
   void Schedule(Timer& t);
   void Unschedule(Timer& t);
-  // Due time of the next timer, if any is enabled.
+  // Due time of the next timer or posted input (below), if any.
   bool NextDue(std::int64_t& due) const;
+  // An input the game makes for later, as the window system makes a held
+  // key's repeats (a held pad button): handed over at game time `at` like an
+  // input arriving then, after the ticks due at that moment. The id cancels it.
+  std::uint64_t PostInput(std::int64_t at, std::function<void()> input);
+  void CancelInput(std::uint64_t id);
   // Fires every timer due at or before `until`, one at a time, in order of
-  // due time then arming, the clock standing at each due time; then the
+  // due time then arming, the clock standing at each due time (the posted
+  // inputs among them, each after the ticks of its moment); then the
   // clock stands at `until`. Stops early on a quit request. An input at
   // `until` comes after this: ticks due at the same moment go first.
   void RunTimersUntil(std::int64_t until);
@@ -155,6 +161,14 @@ class Application {
   // next to fire on top; each timer knows its place, so taking one out needs
   // no search, and a tick moves no memory.
   std::vector<Timer*> schedule_;
+  struct PostedInput {
+    std::int64_t at;
+    std::uint64_t id;
+    std::function<void()> input;
+  };
+  void RunPostedInput();
+  std::vector<PostedInput> posted_;  // in order of time, then of posting
+  std::uint64_t postCounter_ = 0;
   std::vector<MessageBox> boxes_;
   bool quit_ = false;
   int exitCode_ = 0;

@@ -7,6 +7,7 @@
 
 #include "toolkit/control.h"
 #include "toolkit/geometry.h"
+#include "toolkit/pad_buttons.h"
 
 namespace tk {
 
@@ -53,6 +54,12 @@ class Screen : public Container {
 
   std::function<void()> OnActivate;
   std::function<void(char32_t)> OnKeyPress;
+  // A screen steered by typed keys (a flight): the character each gamepad
+  // button stands for on it, 0 for none. On other screens a pad moves the
+  // pointer and clicks (toolkit/pad_input.h). A keyboard's top-row digit
+  // keys type their digits on such a screen whatever the layout.
+  std::function<char32_t(PadButton)> PadKey;
+  bool SteeredByKeys() const { return static_cast<bool>(PadKey); }
 
   Control* FocusedControl() const { return focused_; }
   void SetFocus(Control* c);

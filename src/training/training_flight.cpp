@@ -37,6 +37,7 @@ TForm3::TForm3() : tk::Screen("Form3", layout::FullScreen("Form3")) {
                                                velocidad, Altura);
   OnActivate = [this] { FormActivate(); };
   OnKeyPress = [this](char32_t c) { controls_->KeyPress(c); };
+  PadKey = [this](tk::PadButton b) { return controls_->PadKey(b); };
   smoke.OnStep = [this](int n) { SmokeStep(n); };
   clouds.OnStep = [this](int n) { CloudStep(n); };
 }

@@ -16,11 +16,13 @@ int main(int argc, char** argv) {
       options.realtime = true;
     else if (std::strcmp(argv[i], "--timing") == 0)
       options.timing = true;
+    else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc)
+      options.record = argv[++i];
     else
       path = argv[i];
   }
   if (path == nullptr) {
-    std::cerr << "usage: tarnu-replay [--realtime | --timing] SCRIPT\n";
+    std::cerr << "usage: tarnu-replay [--realtime | --timing] [--record FILE] SCRIPT\n";
     return 2;
   }
   // SDL opens files by their UTF-8 names on every system.

@@ -30,6 +30,32 @@ void RealtimeSession::OpenWindows(platform::SdlBackend& backend) {
 
 void RealtimeSession::Wait(std::int64_t ms) { driver_->Loop(app_.Now() + ms); }
 
+bool RealtimeSession::Pad(const Command& c, std::string& error) {
+  if (c.padAction == PadAction::Plug) return pad_.Plug(error);
+  if (c.padAction == PadAction::Unplug) {
+    pad_.Unplug();
+    return true;
+  }
+  if (!pad_.Plugged()) {
+    error = "no pad is plugged in (pad plug)";
+    return false;
+  }
+  switch (c.padAction) {
+    case PadAction::Down: pad_.Set(c.padButton, true); break;
+    case PadAction::Up: pad_.Set(c.padButton, false); break;
+    case PadAction::Press:
+      // SDL sees the pad between the two, or it would see no press at all.
+      pad_.Set(c.padButton, true);
+      pad_.Update();
+      pad_.Set(c.padButton, false);
+      break;
+    case PadAction::Axis: pad_.Set(c.padAxis, static_cast<int>(c.number)); break;
+    default: break;
+  }
+  pad_.Update();
+  return true;
+}
+
 void RealtimeSession::Report(std::ostream& err) {
   // Every due time before the game's time was owed (after a quit: before
   // the quitting handler's time).

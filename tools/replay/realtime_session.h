@@ -10,7 +10,9 @@
 #include <ostream>
 
 #include "platform/sdl_backend.h"
+#include "platform/virtual_pad.h"
 #include "platform/window_driver.h"
+#include "replay_script.h"
 #include "tick_audit.h"
 #include "toolkit/application.h"
 
@@ -32,6 +34,10 @@ class RealtimeSession {
   // its pace is real. Timers due exactly at the end fire before the next
   // command, as headless.
   void Wait(std::int64_t ms);
+  // `pad ...`: on SDL's virtual pad, whose events the real loop takes at
+  // the next wait as a real pad's. False with the reason when SDL has no
+  // virtual pad to give or it is not plugged in.
+  bool Pad(const Command& c, std::string& error);
   // Audits the end of the run and writes the summary.
   void Report(std::ostream& err);
 
@@ -39,6 +45,7 @@ class RealtimeSession {
   tk::Application& app_;
   std::unique_ptr<platform::WindowDriver> driver_;
   TickAudit audit_;
+  platform::VirtualPad pad_;
 };
 
 }  // namespace replay

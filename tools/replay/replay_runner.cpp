@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <sstream>
@@ -18,8 +19,10 @@
 #include "toolkit/application.h"
 #include "toolkit/control.h"
 #include "toolkit/error.h"
+#include "toolkit/pad_input.h"
 #include "toolkit/quote.h"
 #include "toolkit/screen.h"
+#include "toolkit/script_recorder.h"
 #include "toolkit/sound_player.h"
 #include "toolkit/text_layout.h"
 #include "toolkit/timer.h"
@@ -48,10 +51,33 @@ class Runner {
   // of `clicks`, the window system's click count of that press.
   void Mouse(const Command& command, std::initializer_list<int> clicks);
   void Print(const std::string& what);
+  void Pad(const Command& c);
 
   std::ostream& out_;
   RealtimeSession* realtime_;  // null: headless, on the virtual clock
+  // Headless, the `pad` lines go straight to the pad mapping, as one pad.
+  std::unique_ptr<tk::PadInput> pad_;
 };
+
+void Runner::Pad(const Command& c) {
+  if (realtime_) {
+    std::string error;
+    if (!realtime_->Pad(c, error)) Line("note the pad did nothing: " + error);
+    return;
+  }
+  if (!pad_) pad_ = std::make_unique<tk::PadInput>(app());
+  switch (c.padAction) {
+    case PadAction::Down: pad_->Press(0, c.padButton); break;
+    case PadAction::Up: pad_->Release(0, c.padButton); break;
+    case PadAction::Press:
+      pad_->Press(0, c.padButton);
+      if (!app().QuitRequested()) pad_->Release(0, c.padButton);
+      break;
+    case PadAction::Axis: pad_->Move(0, c.padAxis, static_cast<int>(c.number)); break;
+    case PadAction::Plug: break;  // headless, the pad is there from the start
+    case PadAction::Unplug: pad_->Unplug(0); break;
+  }
+}
 
 tk::Screen& Runner::ScreenNamed(const std::string& name) {
   tk::Screen* s = app().FindScreen(name);
@@ -152,6 +178,7 @@ bool Runner::Execute(const Command& c) {
     case Verb::Close: app().CloseWindow(ScreenNamed(c.argument)); break;
     case Verb::Focus: app().BringToFront(ScreenNamed(c.argument)); break;
     case Verb::Print: Print(c.argument); break;
+    case Verb::Pad: Pad(c); break;
     case Verb::Shot: {
       std::string error;
       if (!platform::SaveDesktopShot(app(), static_cast<platform::SdlBackend&>(app().GetBackend()), c.argument,
@@ -211,6 +238,18 @@ int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err
   if (options.realtime) realtime = std::make_unique<RealtimeSession>(app);
   Runner runner(out, realtime.get());
   app.SetTraceSink([&out](const std::string& line) { out << line << '\n'; });
+  // --record: what the commands became for the game (a pad's keys and clicks).
+  std::ofstream recordFile;
+  std::unique_ptr<tk::ScriptRecorder> recorder;
+  if (!options.record.empty()) {
+    recordFile.open(options.record, std::ios::binary);
+    if (!recordFile) {
+      err << "tarnu-replay: cannot write " << options.record << '\n';
+      return 2;
+    }
+    recorder = std::make_unique<tk::ScriptRecorder>([&recordFile](const std::string& line) { recordFile << line << '\n'; });
+    app.SetInputSink([&recorder](std::int64_t at, const std::string& command) { recorder->Command(at, command); });
+  }
 
   std::unique_ptr<tarnu::Game> game;
   try {
@@ -234,6 +273,7 @@ int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err
     }
   }
   if (realtime) realtime->Report(err);
+  if (recorder) recorder->End(app.Now());
   if (options.timing && !realtime) stopwatch.Report(err, app.Now());
   if (app.QuitRequested()) {
     runner.Line("quit " + std::to_string(app.ExitCode()));

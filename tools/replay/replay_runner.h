@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "replay_script.h"
@@ -13,6 +14,7 @@ namespace replay {
 struct RunOptions {
   bool realtime = false;  // the real clock and real windows; waits are real
   bool timing = false;    // headless: how fast the virtual clock ran, on stderr at the end
+  std::string record;     // a file to write what reached the game into, as the game's --record does
 };
 
 // Returns the process exit code.

@@ -14,8 +14,9 @@ const std::map<std::string, Verb> kVerbs = {
     {"wait", Verb::Wait},   {"click", Verb::Click}, {"dblclick", Verb::DblClick}, {"dblpress", Verb::DblPress},
     {"key", Verb::Key},     {"type", Verb::Type},   {"press", Verb::Press},       {"clipboard", Verb::Clipboard},
     {"ok", Verb::Ok},       {"close", Verb::Close}, {"focus", Verb::Focus},
-    {"print", Verb::Print}, {"shot", Verb::Shot},
+    {"print", Verb::Print}, {"shot", Verb::Shot},   {"pad", Verb::Pad},
 };
+
 
 std::string TrimRight(std::string s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
@@ -54,6 +55,27 @@ bool ParseClick(const std::string& rest, Command& c) {
   if (!ToInt(words[1], c.pressed.x) || !ToInt(words[2], c.pressed.y)) return false;
   c.released = c.pressed;
   return words.size() == 3 || (ToInt(words[3], c.released.x) && ToInt(words[4], c.released.y));
+}
+
+// "down NAME", "up NAME", "press NAME", "axis NAME VALUE", "plug", "unplug".
+bool ParsePad(const std::string& rest, Command& c) {
+  const std::vector<std::string> words = Words(rest);
+  static const std::map<std::string, std::pair<PadAction, std::size_t>> kActions = {
+      {"down", {PadAction::Down, 2}}, {"up", {PadAction::Up, 2}},     {"press", {PadAction::Press, 2}},
+      {"axis", {PadAction::Axis, 3}}, {"plug", {PadAction::Plug, 1}}, {"unplug", {PadAction::Unplug, 1}},
+  };
+  const auto action = words.empty() ? kActions.end() : kActions.find(words[0]);
+  if (action == kActions.end() || words.size() != action->second.second) return false;
+  c.padAction = action->second.first;
+  if (c.padAction == PadAction::Axis) {
+    int value = 0;
+    if (!tk::ParsePadAxis(words[1], c.padAxis) || !ToInt(words[2], value) || value < tk::kPadAxisMin ||
+        value > tk::kPadAxisMax)
+      return false;
+    c.number = value;
+    return true;
+  }
+  return words.size() == 1 || tk::ParsePadButton(words[1], c.padButton);
 }
 
 }  // namespace
@@ -118,6 +140,11 @@ std::vector<Command> ParseScript(std::istream& in, std::optional<ParseError>& er
         c.argument = TrimRight(rest);
         if (c.argument.find('.') == std::string::npos || c.argument.find(' ') != std::string::npos)
           return fail("expected SCREEN.CONTROL");
+        break;
+      case Verb::Pad:
+        if (!ParsePad(rest, c))
+          return fail("pad takes down, up or press and a button (a, b, back, dpup, leftshoulder...), "
+                      "axis NAME VALUE (leftx, lefty... -32768 to 32767), plug or unplug");
         break;
       case Verb::Close:
       case Verb::Focus:

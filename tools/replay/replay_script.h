@@ -8,10 +8,14 @@
 
 #include "toolkit/geometry.h"
 #include "toolkit/keys.h"
+#include "toolkit/pad_buttons.h"
 
 namespace replay {
 
-enum class Verb { Wait, Click, DblClick, DblPress, Key, Type, Press, Clipboard, Ok, Close, Focus, Print, Shot };
+enum class Verb { Wait, Click, DblClick, DblPress, Key, Type, Press, Clipboard, Ok, Close, Focus, Print, Shot, Pad };
+
+// What a `pad` line does with the gamepad.
+enum class PadAction { Down, Up, Press, Axis, Plug, Unplug };
 
 struct Command {
   int line = 0;
@@ -26,6 +30,9 @@ struct Command {
   bool shift = false;  // click, press
   bool ctrl = false;   // press
   tk::Key key = tk::Key::Other;  // press
+  PadAction padAction = PadAction::Press;      // pad
+  tk::PadButton padButton = tk::PadButton::A;  // pad down, up, press
+  tk::PadAxis padAxis = tk::PadAxis::LeftX;    // pad axis (its value in `number`)
 };
 
 struct ParseError {
