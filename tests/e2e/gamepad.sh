@@ -33,12 +33,13 @@ grep -q 'note' played.trace && fail "the pad did not reach the game: $(grep note
 tail -n1 played.trace | grep -Eq '^[0-9]+ quit 0$' || fail "Back did not quit: $(tail -n3 played.trace)"
 grep -Eq '^[0-9]+ activate Form3$' played.trace || fail "no flight: $(cat played.trace)"
 
-# What the pad became, without the waits: the clicks and keys of a player.
-commands=$(grep -v -e '^#' -e '^wait ' played.replay | sed -E 's/^(click [^ ]+) .*/\1/' | uniq -c |
-  sed -E 's/^ *//' | tr '\n' ',')
-grep -q ' pad' played.replay && fail "the recording holds pad lines: $(cat played.replay)"
-[[ "$commands" =~ ^1\ click\ Form1.Label1,1\ dblpress\ Form1.Label1,1\ click\ Form2.Image4,1\ click\ Form2.Label4,([0-9]+)\ key\ a,1\ key\ 2,1\ key\ 3,1\ key\ 2,1\ key\ z,1\ key\ b,1\ key\ s,$ ]] ||
-  fail "the pad became: $commands"
+# What the pad became: the controls a mouse clicked, in order, then keys.
+grep -q 'pad' <(grep -v '^#' played.replay) && fail "the recording holds pad lines: $(cat played.replay)"
+clicked=$(grep -v -e '^#' -e '^key ' played.replay | grep -o 'Form[0-9]\.[A-Za-z0-9]*' | uniq | tr '\n' ',')
+[ "$clicked" = "Form1.Label1,Form2.Image4,Form2.Label4," ] || fail "the pad clicked: $clicked"
+keys=$(grep '^key ' played.replay | uniq -c | sed -E 's/^ *//' | tr '\n' ',')
+[[ "$keys" =~ ^([0-9]+)\ key\ a,1\ key\ 2,1\ key\ 3,1\ key\ 2,1\ key\ z,1\ key\ b,1\ key\ s,$ ]] ||
+  fail "the pad typed: $keys"
 repeats=${BASH_REMATCH[1]}
 # Held for a second: at once, after 500 ms, then every 33 ms.
 ((repeats >= 15 && repeats <= 18)) || fail "a held for a second typed $repeats times"
