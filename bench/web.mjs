@@ -1,14 +1,20 @@
 // Benchmarks of the browser build (bench/README.md), in headless Chromium:
 //   size     every file of build-web/dist/, gzip -9 each, added up
 //   start    navigation to the first frame of the menu, against a bare SDL2
-//            page built the same way, in turns (median of TARNU_BENCH_RUNS)
+//            page built the same way, in turns (median of TARNU_BENCH_RUNS);
+//            again with the processor throttled 4x (a mid-range phone)
+//   worker   the same first frame with the site served by its service
+//            worker (a second visit) and with the worker bypassed, in turns
+//   tap      on a phone, from the touch on the climb button to the frame
+//            that shows the plane climbing, in frames (median of 15 taps)
 //   cpu      the browser's processor time (every process of it), 10 s on the
 //            idle menu and 10 s of the enemy-lines flight at engine 6
 // Run: node bench/web.mjs (after scripts/build-web.sh; tests/web's npm ci).
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { DIST, launch, openPage, ROOT, serve, waitForLine } from '../tests/web/browser.mjs';
+import { DEVICES, DIST, launch, openPage, ROOT, serve, waitForLine, waitInPage } from '../tests/web/browser.mjs';
+import { layoutOf } from '../tests/web/layout.mjs';
 
 const RUNS = Number(process.env.TARNU_BENCH_RUNS ?? 9);
 const CPU_SECONDS = Number(process.env.TARNU_BENCH_CPU_SECONDS ?? 10);
@@ -31,24 +37,92 @@ function size() {
 
 // Milliseconds from navigation to the first frame, as the program itself
 // writes it (its steady clock is the page's: time since navigation).
-async function firstFrame(browser, url, pattern) {
-  const page = await openPage(browser, url);
+async function firstFrame(browser, url, pattern, prepare) {
+  const page = await openPage(browser, url, DEVICES.desktop, prepare);
   const line = await waitForLine(page, pattern, 'the first frame');
   await page.close();
   return Number(/at (\d+) us/.exec(line)[1]) / 1000;
 }
 
-async function start(browser, base) {
+async function start(browser, base, throttle) {
   const game = [];
   const bare = [];
+  // Everything from the server, as at a first visit (the worker: below).
+  const prepare = (page) => Promise.all([page.emulateCPUThrottling(throttle), page.setBypassServiceWorker(true)]);
   for (let i = 0; i < RUNS; ++i) {
-    game.push(await firstFrame(browser, base + '/?TARNU_EXIT_AFTER_FIRST_FRAME=1', /tarnu: first frame at/));
-    bare.push(await firstFrame(browser, base + '/bench/bare.html', /bare_window: first frame at/));
+    game.push(await firstFrame(browser, base + '/?TARNU_EXIT_AFTER_FIRST_FRAME=1', /tarnu: first frame at/, prepare));
+    bare.push(await firstFrame(browser, base + '/bench/bare.html', /bare_window: first frame at/, prepare));
   }
   const g = median(game);
   const b = median(bare);
-  console.log(`start: game ${g.toFixed(1)} ms, bare SDL2 page ${b.toFixed(1)} ms: ${(g / b).toFixed(2)}x ` +
-              `(goal <= 1.5x; median of ${RUNS} each, in turns)`);
+  console.log(`start${throttle > 1 ? `, processor throttled ${throttle}x` : ''}: game ${g.toFixed(1)} ms, ` +
+              `bare SDL2 page ${b.toFixed(1)} ms: ${(g / b).toFixed(2)}x (goal <= 1.5x; median of ${RUNS} each, in turns)`);
+}
+
+// A second visit, the site served by its service worker, against the same
+// page fetching everything from the server.
+async function worker(browser, base) {
+  const context = await browser.createBrowserContext();
+  const first = await openPage(context, base + '/');
+  await waitInPage(first, () => navigator.serviceWorker.getRegistration()
+    .then((r) => r?.active?.state === 'activated'), null, 'the service worker');
+  await first.close();
+  const kept = [];
+  const fetched = [];
+  for (let i = 0; i < RUNS; ++i) {
+    for (const [bypass, times] of [[false, kept], [true, fetched]]) {
+      times.push(await firstFrame(context, base + '/?TARNU_EXIT_AFTER_FIRST_FRAME=1', /tarnu: first frame at/,
+                                  (page) => page.setBypassServiceWorker(bypass)));
+    }
+  }
+  await context.close();
+  const k = median(kept);
+  const f = median(fetched);
+  console.log(`worker: first frame served by the service worker ${k.toFixed(1)} ms, from the server ` +
+              `${f.toFixed(1)} ms: ${(k - f).toFixed(1)} ms (median of ${RUNS} each, in turns)`);
+}
+
+// Frames from a touch on the climb button to the frame that shows its
+// effect (the altitude read-out changed), counted by the page's own frames.
+async function tap(browser, base, scripts) {
+  writeFileSync(join(scripts, 'training.replay'), 'dblclick Form1.Label1\nclick Form2.Image4\nclick Form2.Label4\n');
+  const page = await openPage(browser, base + '/?replay=/scripts/training.replay', DEVICES.phone);
+  await waitForLine(page, /^\d+ end$/, 'the training flight');
+  const altitude = layoutOf(['Form3.Altura'])['Form3.Altura'];
+  const climb = await page.$eval('button[data-key="a"]', (b) => {
+    const r = b.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  // Each frame, once the frame's callbacks (the game's step among them)
+  // have run: the read-out's pixels, and whether they changed since the touch.
+  await page.evaluate((r) => {
+    const context = document.getElementById('canvas').getContext('2d');
+    const read = () => context.getImageData(r.left - 200, r.top - 112, r.width, r.height).data.join();
+    window.frames = 0;
+    (function watch() {
+      requestAnimationFrame(() => setTimeout(() => {
+        ++window.frames;
+        if (window.touchedAt !== undefined && window.effectAt === undefined && read() !== window.before)
+          window.effectAt = window.frames;
+        watch();
+      }));
+    })();
+    document.querySelector('button[data-key="a"]').addEventListener('pointerdown', () => {
+      window.before = read();
+      window.touchedAt = window.frames;
+      window.effectAt = undefined;
+    }, { capture: true });
+  }, altitude);
+  const frames = [];
+  for (let i = 0; i < 15; ++i) {
+    await page.touchscreen.tap(climb.x, climb.y);
+    await waitInPage(page, () => window.effectAt !== undefined, null, 'the climb to show');
+    frames.push(await page.evaluate(() => window.effectAt - window.touchedAt));
+    await page.evaluate(() => { window.touchedAt = undefined; });
+  }
+  await page.close();
+  console.log(`tap: touch on climb to the frame showing it: ${median(frames)} frames (median of 15; ` +
+              `each: ${frames.join(' ')}; goal: the next frame, 1)`);
 }
 
 // Processor time of every process of the browser (/proc), in ms.
@@ -104,7 +178,10 @@ size();
 const server = await serve({ '/bench/': join(ROOT, 'build-web/bench'), '/scripts/': scripts, '/': DIST });
 const browser = await launch();
 try {
-  await start(browser, server.url);
+  await start(browser, server.url, 1);
+  await start(browser, server.url, 4);
+  await worker(browser, server.url);
+  await tap(browser, server.url, scripts);
   await cpu(browser, server.url, scripts);
 } finally {
   await browser.close();

@@ -1,8 +1,10 @@
 # The browser build, configured by scripts/build-web.sh with Emscripten:
 #
-#   dist/index.html, tarnu.css, tarnu-page.js   the page (web/)
+#   dist/index.html, tarnu.css, *.js of web/     the page (web/)
 #   dist/tarnu.js, tarnu.wasm                    the game
 #   dist/tarnu-data.js, tarnu.data               its runtime files (pictures, sounds, fonts), packed
+#   dist/manifest.webmanifest, icon-*.png        installing it (the icons: the game's own, enlarged)
+#   dist/service-worker.js                       every file above kept for playing offline
 #   tarnu-replay.js, tarnu-replay.wasm           the replay driver for Node, run in runtime/
 #
 # The game runs in the page's folder /tarnu, where the packed files unpack.
@@ -49,7 +51,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(tarnu_web_data ALL DEPENDS ${TARNU_WEB_DIST}/tarnu.data ${TARNU_WEB_DIST}/tarnu-data.js)
 
-set(TARNU_WEB_PAGE_FILES index.html tarnu.css tarnu-page.js)
+set(TARNU_WEB_PAGE_FILES tarnu.css tarnu-page.js page-layout.js page-install.js)
 set(TARNU_WEB_PAGE_OUTPUTS "")
 foreach(file ${TARNU_WEB_PAGE_FILES})
   add_custom_command(
@@ -59,7 +61,35 @@ foreach(file ${TARNU_WEB_PAGE_FILES})
     VERBATIM)
   list(APPEND TARNU_WEB_PAGE_OUTPUTS ${TARNU_WEB_DIST}/${file})
 endforeach()
+
+# The game's icon, as the window shows it, for the page and for a home screen.
+include(${TARNU_HOST_BUILD}/tarnu-host-tools.cmake)
+set(TARNU_WEB_ICONS "64" "192" "512" "512 maskable")
+foreach(icon ${TARNU_WEB_ICONS})
+  string(REPLACE " " ";" args "${icon}")
+  list(REVERSE args)
+  string(REPLACE ";" "-" name "${args}")
+  add_custom_command(
+    OUTPUT ${TARNU_WEB_DIST}/icon-${name}.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${TARNU_WEB_DIST}
+    COMMAND tarnu-icon-png ${TARNU_WEB_DIST}/icon-${name}.png ${icon}
+    DEPENDS $<TARGET_FILE:tarnu-icon-png>
+    VERBATIM)
+  list(APPEND TARNU_WEB_PAGE_OUTPUTS ${TARNU_WEB_DIST}/icon-${name}.png)
+endforeach()
+
 add_custom_target(tarnu_web_page ALL DEPENDS ${TARNU_WEB_PAGE_OUTPUTS})
+
+# Last, the files that name the others: the page (with the version and the
+# sizes its progress bar counts), the manifest and the service worker (each
+# file's digest; its cache named after the version). Written at every build
+# (it takes a moment), so they always match the rest.
+add_custom_target(tarnu_web_site ALL
+  COMMAND ${TARNU_SYSTEM_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/web/write_site.py ${TARNU_WEB_PAGE_DIR}
+          ${TARNU_WEB_DIST} ${PROJECT_VERSION}
+  COMMENT "Writing the page, its manifest and its service worker"
+  VERBATIM)
+add_dependencies(tarnu_web_site tarnu tarnu_web_data tarnu_web_page)
 
 # The replay driver under Node reads and writes the real files of the folder
 # it runs in, like the native one.

@@ -172,7 +172,7 @@ if [ -z "$HOST" ]; then
       TARNU_CMAKE_ARGS="-DBUILD_TESTING=OFF -DTARNU_BENCH=OFF" bash scripts/setup.sh
   fi
 fi
-cmake --build "$HOST" -j"$JOBS" --target tarnu_assets
+cmake --build "$HOST" -j"$JOBS" --target tarnu_assets tarnu-icon-png
 
 WEB_BUILD=build-web
 # Only the libraries built here, never the machine's own.

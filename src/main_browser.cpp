@@ -24,6 +24,7 @@
 #include "shell/game.h"
 #include "toolkit/application.h"
 #include "toolkit/error.h"
+#include "toolkit/screen.h"
 
 namespace {
 
@@ -37,12 +38,28 @@ struct Session {
   std::unique_ptr<replay::ScriptPlayer> script;
   // The sound device opens in the step after the first frame's.
   bool audioDue = false;
+  // Whether a flight is on show, as the page was last told.
+  bool flightShown = false;
 };
 
 Session* g_session = nullptr;
 
 // The page's own end page, with the reason the game could not start.
 EM_JS(void, ShowStartFailure, (const char* message), { Module.showStartFailure(UTF8ToString(message)); });
+
+// The page keeps the screen awake while a flight is on show.
+EM_JS(void, TellFlightShown, (int on), { Module.flightShown(on !== 0); });
+
+// The screens where the player flies.
+constexpr std::string_view kFlightScreens[] = {"Form3", "misionlineas1", "misioncanon1"};
+
+void WatchFlight(Session& s) {
+  bool shown = false;
+  for (const tk::Screen* screen : s.app.StackingOrder())
+    for (std::string_view flight : kFlightScreens) shown = shown || (screen->Visible() && screen->Name() == flight);
+  if (shown != s.flightShown) TellFlightShown(shown ? 1 : 0);
+  s.flightShown = shown;
+}
 
 // The page's own end: everything is closed down first, as on the desktop.
 void End(int code) {
@@ -69,7 +86,12 @@ void Step() {
   } else {
     s.driver->Step();
   }
-  if (s.app.QuitRequested()) End(s.app.ExitCode());
+  if (s.app.QuitRequested()) {
+    if (s.flightShown) TellFlightShown(0);
+    End(s.app.ExitCode());
+    return;
+  }
+  WatchFlight(s);
 }
 
 // For the start-up benchmark (bench/README.md): with
@@ -84,6 +106,14 @@ void ExitAfterFirstFrameIfAsked(Session& s) {
                  static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
     s.app.QuitGame(0);
   };
+}
+
+// TARNU_TRACE=1 (?trace=1 in the page's address): the game's trace on the
+// browser's console, line by line as it happens, as `tarnu --trace` prints it.
+void TraceIfAsked(Session& s) {
+  const char* asked = std::getenv("TARNU_TRACE");
+  if (asked == nullptr || std::string_view(asked) != "1") return;
+  s.app.SetTraceSink([](const std::string& line) { std::cout << line << std::endl; });
 }
 
 // TARNU_REPLAY_SCRIPT: the page fetched a script to play first.
@@ -107,6 +137,7 @@ int main() {
   try {
     g_session = new Session;
     Session& s = *g_session;
+    TraceIfAsked(s);
     PlayScriptIfGiven(s);
     s.sdl.StartVideo();
     s.game = tarnu::StartGame();

@@ -1,39 +1,64 @@
-// The page around the game: loading, whole-number scaling, the player's own
-// storage (IndexedDB behind /save) and the end.
+// The page around the game: loading and its progress, the player's own
+// storage (IndexedDB behind /save), a replay script from the site and the end.
+// (The picture's size and the touch controls: page-layout.js; installing and
+// playing offline: page-install.js.)
 'use strict';
 
 var Module = (function () {
   // The game's code is fetched and compiled from the first moment, while the
   // rest of the page and the game's data load (the browser compiles as the
   // bytes arrive).
-  const compiled = WebAssembly.compileStreaming(fetch('tarnu.wasm', { credentials: 'same-origin' }))
+  const progress = document.getElementById('progress');
+  // What has come of each file the progress bar counts, 0 to 1, and their
+  // sizes (written into the page by the build).
+  const sizes = JSON.parse(progress.dataset.sizes);
+  const arrived = {};
+  // The code's bytes are counted as they pass on to the compiler.
+  const counted = (response) => {
+    if (!response.ok || !response.body) return response;
+    let bytes = 0;
+    const counter = new TransformStream({
+      transform(chunk, next) {
+        bytes += chunk.byteLength;
+        arrived['tarnu.wasm'] = Math.min(1, bytes / sizes['tarnu.wasm']);
+        next.enqueue(chunk);
+      },
+    });
+    return new Response(response.body.pipeThrough(counter), { headers: response.headers });
+  };
+  const compiled = WebAssembly.compileStreaming(fetch('tarnu.wasm', { credentials: 'same-origin' }).then(counted))
     // A server that does not call it application/wasm: compiled whole.
     .catch(() => fetch('tarnu.wasm', { credentials: 'same-origin' })
       .then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
 
-  const GAME_WIDTH = 632;
-  const GAME_HEIGHT = 449;
   const canvas = document.getElementById('canvas');
   const status = document.getElementById('status');
+  const loading = document.getElementById('loading');
   const ended = document.getElementById('ended');
 
-  // The largest whole factor of device pixels that fits the page, so every
-  // game pixel is a square block of screen pixels.
-  function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const factor = Math.max(1, Math.floor(Math.min(window.innerWidth * ratio / GAME_WIDTH,
-                                                   window.innerHeight * ratio / GAME_HEIGHT)));
-    canvas.style.width = (GAME_WIDTH * factor / ratio) + 'px';
-    canvas.style.height = (GAME_HEIGHT * factor / ratio) + 'px';
-    canvas.dataset.scale = String(factor);
-  }
-  window.addEventListener('resize', fit);
-  fit();
+  // The progress bar, redrawn each frame until the game starts: of the code
+  // as it streams in, of the data as its download reports (Emscripten's
+  // data package keeps dataFileDownloads).
+  const total = Object.values(sizes).reduce((a, b) => a + b, 0);
+  const megabytes = (bytes) => (bytes / 1e6).toLocaleString('es', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+  let started = false;
+  (function showProgress() {
+    if (started) return;
+    for (const [url, download] of Object.entries(window.Module?.dataFileDownloads ?? {}))
+      if (download.total > 0) arrived[url.split('/').pop()] = Math.min(1, download.loaded / download.total);
+    let bytes = 0;
+    for (const [file, size] of Object.entries(sizes)) bytes += (arrived[file] ?? 0) * size;
+    progress.value = bytes / total;
+    document.getElementById('loaded').textContent = megabytes(bytes) + ' MB de ' + megabytes(total) + ' MB';
+    requestAnimationFrame(showProgress);
+  })();
+
   // The game draws on the canvas's 2D context: made now, while the game loads.
   canvas.getContext('2d');
 
   function showEnd(text) {
     status.textContent = '';
+    loading.hidden = true;
     canvas.hidden = true;
     ended.querySelector('p').textContent = text;
     ended.hidden = false;
@@ -66,6 +91,8 @@ var Module = (function () {
   let saving = Promise.resolve();
   let savedFiles = null;
   let replayScript = null;
+  // A game driven by a replay script never writes the player's storage.
+  let toldKept = false;
   const module = {
     canvas: canvas,
     savesPending: 0,
@@ -84,8 +111,14 @@ var Module = (function () {
     // now, the page's layout would be redone in the middle of the start, when
     // the game's window measures the canvas.
     onRuntimeInitialized: () => {
+      started = true;
       requestAnimationFrame(() => {
         if (ended.hidden) status.textContent = '';
+        loading.hidden = true;
+        // Installing and playing offline: nothing of it slows the start.
+        const install = document.createElement('script');
+        install.src = 'page-install.js';
+        document.body.append(install);
       });
     },
     // What takes the browser a while starts as soon as the game's script has
@@ -100,16 +133,29 @@ var Module = (function () {
       FS.mkdir('/save');
       FS.mount(IDBFS, {}, '/save');
       savedFiles = readSavedFiles('/save');
-      // ?replay=URL: the game plays that script first (tests, bug reports).
+      // ?replay=URL: the game plays that script first (tests, bug reports),
+      // only one of this site's own: a link from elsewhere cannot play the
+      // player's game.
       const script = new URLSearchParams(window.location.search).get('replay');
       if (script) {
-        Module.addRunDependency('replay script');
-        fetch(script).then((r) => {
-          if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
-          return r.text();
-        }).then((text) => { replayScript = text; })
-          .catch((error) => console.warn('tarnu: no replay script from ' + script + ': ' + error))
-          .finally(() => Module.removeRunDependency('replay script'));
+        let url = null;
+        try {
+          url = new URL(script, window.location.href);
+        } catch { /* not an address: refused below */ }
+        const ours = (address) => address !== null && address.origin === window.location.origin;
+        if (!ours(url)) {
+          console.warn('tarnu: a replay script is taken only from this site, not from ' + script +
+                       ': the game starts as usual');
+        } else {
+          Module.addRunDependency('replay script');
+          fetch(url, { credentials: 'same-origin' }).then((r) => {
+            if (!ours(new URL(r.url))) throw new Error('it comes from another site');
+            if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+            return r.text();
+          }).then((text) => { replayScript = text; })
+            .catch((error) => console.warn('tarnu: no replay script from ' + script + ': ' + error))
+            .finally(() => Module.removeRunDependency('replay script'));
+        }
       }
     }],
     preRun: [() => {
@@ -117,6 +163,8 @@ var Module = (function () {
       // in the page's address, as on a command line.
       for (const [name, value] of new URLSearchParams(window.location.search))
         if (/^TARNU_[A-Z0-9_]+$/.test(name)) ENV[name] = value;
+      // ?trace=1: the game's trace on the console.
+      if (new URLSearchParams(window.location.search).get('trace') === '1') ENV.TARNU_TRACE = '1';
       if (replayScript !== null) {
         FS.writeFile('/script.replay', replayScript);
         ENV.TARNU_REPLAY_SCRIPT = '/script.replay';
@@ -131,6 +179,12 @@ var Module = (function () {
       });
     }],
     persistPlayerFiles: () => {
+      if (replayScript !== null) {
+        if (!toldKept) console.log('tarnu: a game played from a replay script keeps its record to itself: ' +
+                                   'the stored one is left as it was');
+        toldKept = true;
+        return;
+      }
       module.savesPending++;
       saving = saving.then(() => new Promise((resolve) => {
         FS.syncfs(false, (error) => {
@@ -140,6 +194,8 @@ var Module = (function () {
         });
       }));
     },
+    // The screen is kept awake while a flight is on show.
+    flightShown: (on) => TarnuLayout.flightShown(on),
     showStartFailure: (message) => showEnd('El juego no ha podido empezar: ' + message),
     onExit: () => saving.then(() => showEnd('El juego ha terminado.')),
     onAbort: (what) => showEnd('El juego se ha detenido por un error: ' + what),

@@ -16,12 +16,24 @@ export const AREA = { left: 200, top: 112, width: 632, height: 449 };
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.replay': 'text/plain; charset=utf-8',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
 };
 
-// Serves `folders` (URL prefix -> folder) until close().
+// The screens the page is tried on: a desktop window, a phone held upright
+// and a tablet held sideways (both touch screens).
+export const DEVICES = {
+  desktop: { width: 1000, height: 700 },
+  phone: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false },
+  tablet: { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true },
+};
+
+// Serves `folders` (URL prefix -> folder) until close(); `requests` lists
+// every path asked for.
 export async function serve(folders) {
+  const requests = [];
   const server = createServer((req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    requests.push(path);
     for (const [prefix, folder] of Object.entries(folders)) {
       if (!path.startsWith(prefix)) continue;
       let file = normalize(join(folder, path.slice(prefix.length)));
@@ -41,7 +53,18 @@ export async function serve(folders) {
     res.end();
   });
   await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
-  return { url: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+  const port = server.address().port;
+  return {
+    url: `http://127.0.0.1:${port}`,
+    // The same server under another name: another site to the browser.
+    otherOrigin: `http://localhost:${port}`,
+    requests,
+    // Gone at once, open connections too: as a network that is down.
+    close: () => {
+      server.close();
+      server.closeAllConnections();
+    },
+  };
 }
 
 export async function launch() {
@@ -62,10 +85,12 @@ export async function launch() {
   return browser;
 }
 
-// A page of the game with everything it writes to its console kept in `lines`.
-export async function openPage(browser, url) {
+// A page of the game with everything it writes to its console kept in `lines`;
+// `prepare(page)` runs before it loads.
+export async function openPage(browser, url, device = DEVICES.desktop, prepare = async () => {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1000, height: 700 });
+  await page.setViewport(device);
+  await prepare(page);
   page.lines = [];
   page.on('console', (m) => page.lines.push(m.text()));
   page.on('pageerror', (e) => page.lines.push('page error: ' + e.message));

@@ -1,16 +1,17 @@
-// The record in the browser's storage: a pilot saved on the award screen is
-// still there after the page is loaded again, in the records window.
+// The record in the browser's storage: a saved pilot is still there after the
+// page is loaded again, in the records window. A replay script in the page's
+// address plays only from the site itself, and never writes the player's
+// storage: a link cannot change a player's record.
 //
-// Winning a flight by hand takes minutes, so the page's game is flown there
-// by a replay script (the page plays the script given in its address on the
-// game's virtual clock, then goes on live); the save itself is the award
-// screen's own.
+// The records window is read by a replay script (the page plays the script
+// given in its address on the game's virtual clock, then goes on live).
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { DIST, launch, openPage, ROOT, serve, waitForLine, waitInPage } from './browser.mjs';
+import { seedRecord, storedRecord } from './storage.mjs';
 
 let server;
 let browser;
@@ -18,40 +19,58 @@ const scripts = mkdtempSync(join(tmpdir(), 'tarnu-web-scripts-'));
 before(async () => {
   server = await serve({ '/scripts/': scripts, '/': DIST });
   browser = await launch();
+  // The enemy-lines flight at engine 6 ends on the award screen, where a
+  // pilot is saved.
+  const flight = readFileSync(join(ROOT, 'bench/scripts/lines_engine6.replay'), 'utf8');
+  writeFileSync(join(scripts, 'save.replay'),
+                flight + `print bomba\ntype Piloto Web\nclick bomba.Button1\nprint bomba.Edit1\n`);
+  writeFileSync(join(scripts, 'read.replay'), 'dblclick Form1.Label3\nprint Records.Edit2\n');
 });
 after(async () => {
   await browser?.close();
   server?.close();
 });
 
-const PILOT = 'Piloto Web';
-
 test('a record saved in the page is read back after a reload', async () => {
-  // The enemy-lines flight at engine 6 ends on the award screen.
-  const flight = readFileSync(join(ROOT, 'bench/scripts/lines_engine6.replay'), 'utf8');
-  writeFileSync(join(scripts, 'save.replay'),
-                flight + `print bomba\ntype ${PILOT}\nclick bomba.Button1\nprint bomba.Edit1\n`);
-  writeFileSync(join(scripts, 'read.replay'), 'dblclick Form1.Label3\nprint Records.Edit2\n');
-
-  const first = await openPage(browser, server.url + '/?replay=/scripts/save.replay');
-  await waitForLine(first, / bomba visible=1 active=1 /, 'the award screen', 120000);
-  await waitForLine(first, /^\d+ end$/, 'the end of the script', 120000);
-  assert.ok(!first.lines.some((l) => / error /.test(l)), 'no error box:\n' + first.lines.join('\n'));
-  await waitInPage(first, () => Module.savesPending === 0, null, 'the record to be stored');
-
-  // Loaded again, in the same browser profile: the records window reads it.
-  await first.reload();
-  first.lines.length = 0;
-  await first.goto(server.url + '/?replay=/scripts/read.replay');
-  const shown = await waitForLine(first, / Records\.Edit2 /, 'the records window');
-  assert.match(shown, new RegExp(`text="${PILOT} Estrella Púrpura"`));
-  await first.close();
+  const page = await openPage(browser, server.url + '/');
+  await seedRecord(page, 'Piloto Guardado');
+  page.lines.length = 0;
+  await page.goto(server.url + '/?replay=/scripts/read.replay');
+  const shown = await waitForLine(page, / Records\.Edit2 /, 'the records window');
+  assert.match(shown, /text="Piloto Guardado Estrella Púrpura"/);
+  await page.close();
 });
 
 test('a page without a record shows the records window empty', async () => {
   const fresh = await browser.createBrowserContext();
   const page = await openPage(fresh, server.url + '/?replay=/scripts/read.replay');
   const line = await waitForLine(page, / (Records\.Edit2|error) /, 'the records window');
-  assert.doesNotMatch(line, new RegExp(PILOT));
+  assert.match(line, / Records\.Edit2 .*text=""/);
   await fresh.close();
+});
+
+test("a replay script from the site plays, and the player's stored record stays as it was", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openPage(context, server.url + '/');
+  const record = await seedRecord(page, 'Piloto Propio');
+  page.lines.length = 0;
+  await page.goto(server.url + '/?replay=/scripts/save.replay');
+  await waitForLine(page, / bomba visible=1 active=1 /, 'the award screen', 120000);
+  // The award screen saves: the game has the pilot, the page keeps it from the storage.
+  await waitForLine(page, /keeps its record to itself/, 'the save', 120000);
+  assert.ok(!page.lines.some((l) => / error /.test(l)), 'no error box:\n' + page.lines.join('\n'));
+  assert.equal(await storedRecord(context, server.url + '/'), record, 'the stored record is the player\'s own');
+  await context.close();
+});
+
+test('a replay script from another site is refused and the game starts as usual', async () => {
+  const asked = () => server.requests.filter((p) => p === '/scripts/read.replay').length;
+  const before = asked();
+  const page = await openPage(browser, `${server.url}/?trace=1&replay=${server.otherOrigin}/scripts/read.replay`);
+  await waitForLine(page, /replay script is taken only from this site/, 'the refusal');
+  await waitInPage(page, () => document.getElementById('status').textContent === '' && Module.playerFilesIn, null,
+                   'the game to start');
+  assert.equal(asked(), before, 'the script was not even fetched');
+  assert.ok(!page.lines.some((l) => /^\d+ (show Records|end)$/.test(l)), 'no script played:\n' + page.lines.join('\n'));
+  await page.close();
 });

@@ -1,0 +1,145 @@
+// The page on touch screens, a phone held upright and a tablet held sideways:
+// the picture whole on the screen and nothing over it, the menus by taps and
+// double taps, a training flight flown with the on-screen buttons (climb
+// held, the engine changed with another finger, "s" to quit), and the page's
+// own trace of that game the same as the replay driver's of its recording.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { centre, DEVICES, DIST, launch, openPage, pagePoint, pixels, serve, waitForLine, waitInPage }
+  from './browser.mjs';
+import { layoutOf } from './layout.mjs';
+import { replayTrace, traceLines } from './trace.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve({ '/': DIST });
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const at = layoutOf(['Form1.Label1', 'Form1.Label2', 'Form2.Image4', 'Form2.Label4', 'Form3.Altura']);
+
+async function tap(page, rect) {
+  const p = await pagePoint(page, centre(rect));
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// Two taps at one place, as quick as a finger makes them.
+async function doubleTap(page, rect) {
+  await tap(page, rect);
+  await tap(page, rect);
+}
+
+// The centre of the on-screen button that sends `key`.
+async function buttonCentre(page, key) {
+  return page.$eval(`button[data-key="${key}"]`, (b) => {
+    const r = b.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+}
+
+// Waits for the page to have sent `count` more key presses of `key` to the game.
+async function waitForPresses(page, key, count) {
+  const from = await page.evaluate((k) => window.keysSent[k] ?? 0, key);
+  await waitInPage(page, ([k, n]) => (window.keysSent[k] ?? 0) >= n, [key, from + count],
+                   `${count} presses of ${key}`);
+}
+
+// The page's own geometry: the picture and every on-screen button.
+async function geometry(page) {
+  return page.evaluate(() => {
+    const box = (e) => {
+      const r = e.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    return {
+      screen: { width: window.innerWidth, height: window.innerHeight },
+      canvas: box(document.getElementById('canvas')),
+      buttons: [...document.querySelectorAll('.pad button')].map((b) => ({ key: b.dataset.key, ...box(b) })),
+    };
+  });
+}
+
+const apart = (a, b, gap) => a.right + gap <= b.left || b.right + gap <= a.left ||
+                            a.bottom + gap <= b.top || b.bottom + gap <= a.top;
+
+for (const name of ['phone', 'tablet']) {
+  test(`${name}: the picture fits whole and the touch controls are beside it, none over it`, async () => {
+    const page = await openPage(browser, server.url + '/', DEVICES[name]);
+    await waitInPage(page, () => document.getElementById('status').textContent === '', null, 'the game to start');
+    const g = await geometry(page);
+    const c = g.canvas;
+    assert.ok(c.left >= 0 && c.top >= 0 && c.right <= g.screen.width && c.bottom <= g.screen.height,
+              `the picture is whole on the screen: ${JSON.stringify(g)}`);
+    assert.ok(Math.abs(c.width / c.height - 632 / 449) < 0.01, `the picture keeps its shape: ${c.width}x${c.height}`);
+    // As large as the room left by the controls allows (within a device pixel or the whole-pixel step).
+    assert.ok(c.width >= g.screen.width * 0.5, `the picture is large: ${c.width} of ${g.screen.width}`);
+    const keys = g.buttons.map((b) => b.key).sort().join(' ');
+    assert.equal(keys, '1 2 3 4 5 6 a b s z', 'every game key has its button');
+    for (const b of g.buttons) {
+      assert.ok(b.width >= 44 && b.height >= 44, `button ${b.key} is large enough for a thumb: ${b.width}x${b.height}`);
+      assert.ok(b.left >= 0 && b.top >= 0 && b.right <= g.screen.width && b.bottom <= g.screen.height,
+                `button ${b.key} is on the screen`);
+      assert.ok(apart(b, c, 0), `button ${b.key} is not over the picture`);
+      for (const other of g.buttons)
+        if (other !== b) assert.ok(apart(b, other, 8), `buttons ${b.key} and ${other.key} are apart`);
+    }
+    if (name === 'phone') assert.ok(g.buttons.every((b) => b.top >= c.bottom), 'upright: the controls are below');
+    else assert.ok(g.buttons.every((b) => b.right <= c.left || b.left >= c.right), 'sideways: at the sides');
+    await page.close();
+  });
+
+  test(`${name}: a training flight by touch plays as its recording replays`, async () => {
+    // Every key the page sends the game, counted where the game receives it.
+    const flight = await openPage(browser, server.url + '/?trace=1', DEVICES[name], (page) =>
+      page.evaluateOnNewDocument(() => {
+        window.keysSent = {};
+        window.addEventListener('keypress', (e) => { window.keysSent[e.key] = (window.keysSent[e.key] ?? 0) + 1; });
+      }));
+    await waitInPage(flight, () => document.getElementById('status').textContent === '' && Module.playerFilesIn,
+                     null, 'the game to take input');
+
+    // One tap on a menu option is one click: it marks the option (and plays
+    // its click) but does not open it, as a double click would.
+    await tap(flight, at['Form1.Label2']);
+    await waitForLine(flight, /^\d+ play Form1\.\S+ started$/, 'the click sound');
+    // Then a double tap opens the training briefing.
+    await doubleTap(flight, at['Form1.Label1']);
+    await waitForLine(flight, /^\d+ show Form2$/, 'the training briefing');
+    assert.ok(!traceLines(flight).some((l) => / show mision$/.test(l)), 'the single tap opened nothing');
+    await tap(flight, at['Form2.Image4']);
+    await tap(flight, at['Form2.Label4']);
+    await waitForLine(flight, /^\d+ show Form3$/, 'the training flight');
+
+    // Climb held with one finger; the engine changed with another meanwhile.
+    const altitude = await pixels(flight, at['Form3.Altura']);
+    const climb = await buttonCentre(flight, 'a');
+    const finger = await flight.touchscreen.touchStart(climb.x, climb.y);
+    await waitForPresses(flight, 'a', 4);  // the press and its first repeats
+    const six = await buttonCentre(flight, '6');
+    await flight.touchscreen.tap(six.x, six.y);
+    await waitForPresses(flight, '6', 1);
+    await waitForPresses(flight, 'a', 3);  // still held
+    await finger.end();
+    // Lifted: no press after it.
+    const pressed = await flight.evaluate(() => window.keysSent.a);
+    await flight.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+    assert.equal(await flight.evaluate(() => window.keysSent.a), pressed, 'the climb stops with the finger');
+    assert.notEqual(await pixels(flight, at['Form3.Altura']), altitude, 'the plane climbed');
+
+    const quit = await buttonCentre(flight, 's');
+    await flight.touchscreen.tap(quit.x, quit.y);
+    await waitInPage(flight, () => !document.getElementById('ended').hidden, null, 'the end page');
+    await waitForLine(flight, /^\d+ quit 0$/, 'the end of the trace');
+
+    const recording = await flight.evaluate(() => Module.recordedScript());
+    const clicks = recording.split('\n').filter((l) => /^click Form1\.Label2\b/.test(l));
+    assert.equal(clicks.length, 1, 'one tap is one click:\n' + recording);
+    assert.deepEqual(traceLines(flight), replayTrace(recording), 'the page and the replay driver play the same game');
+    await flight.close();
+  });
+}
