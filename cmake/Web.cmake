@@ -67,12 +67,13 @@ include(${TARNU_HOST_BUILD}/tarnu-host-tools.cmake)
 set(TARNU_WEB_ICONS "64" "192" "512" "512 maskable")
 foreach(icon ${TARNU_WEB_ICONS})
   string(REPLACE " " ";" args "${icon}")
-  list(REVERSE args)
-  string(REPLACE ";" "-" name "${args}")
+  set(words ${args})
+  list(REVERSE words)
+  string(REPLACE ";" "-" name "${words}")
   add_custom_command(
     OUTPUT ${TARNU_WEB_DIST}/icon-${name}.png
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TARNU_WEB_DIST}
-    COMMAND tarnu-icon-png ${TARNU_WEB_DIST}/icon-${name}.png ${icon}
+    COMMAND tarnu-icon-png ${TARNU_WEB_DIST}/icon-${name}.png ${args}
     DEPENDS $<TARGET_FILE:tarnu-icon-png>
     VERBATIM)
   list(APPEND TARNU_WEB_PAGE_OUTPUTS ${TARNU_WEB_DIST}/icon-${name}.png)

@@ -38,6 +38,8 @@ struct Session {
   std::unique_ptr<replay::ScriptPlayer> script;
   // The sound device opens in the step after the first frame's.
   bool audioDue = false;
+  // ?trace=1: the game's trace on the console, as `tarnu --trace` prints it.
+  bool tracing = false;
   // Whether a flight is on show, as the page was last told.
   bool flightShown = false;
 };
@@ -61,8 +63,15 @@ void WatchFlight(Session& s) {
   s.flightShown = shown;
 }
 
-// The page's own end: everything is closed down first, as on the desktop.
+void PrintTrace(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+// The page's own end: the trace finished, everything closed down, as on the desktop.
 void End(int code) {
+  if (g_session != nullptr && g_session->tracing)
+    PrintTrace(std::to_string(g_session->app.Now()) + " quit " + std::to_string(code));
   delete g_session;
   g_session = nullptr;
   emscripten_cancel_main_loop();
@@ -108,14 +117,6 @@ void ExitAfterFirstFrameIfAsked(Session& s) {
   };
 }
 
-// TARNU_TRACE=1 (?trace=1 in the page's address): the game's trace on the
-// browser's console, line by line as it happens, as `tarnu --trace` prints it.
-void TraceIfAsked(Session& s) {
-  const char* asked = std::getenv("TARNU_TRACE");
-  if (asked == nullptr || std::string_view(asked) != "1") return;
-  s.app.SetTraceSink([](const std::string& line) { std::cout << line << std::endl; });
-}
-
 // TARNU_REPLAY_SCRIPT: the page fetched a script to play first.
 void PlayScriptIfGiven(Session& s) {
   const char* path = std::getenv("TARNU_REPLAY_SCRIPT");
@@ -127,7 +128,7 @@ void PlayScriptIfGiven(Session& s) {
     std::fprintf(stderr, "tarnu: replay script line %d: %s\n", error->line, error->message.c_str());
     return;
   }
-  s.app.SetTraceSink([](const std::string& line) { std::cout << line << '\n'; });
+  s.app.SetTraceSink(PrintTrace);
   s.script = std::make_unique<replay::ScriptPlayer>(std::move(commands), std::cout, std::cerr);
 }
 
@@ -137,7 +138,9 @@ int main() {
   try {
     g_session = new Session;
     Session& s = *g_session;
-    TraceIfAsked(s);
+    const char* trace = std::getenv("TARNU_TRACE");
+    s.tracing = trace != nullptr && std::string_view(trace) == "1";
+    if (s.tracing) s.app.SetTraceSink(PrintTrace);
     PlayScriptIfGiven(s);
     s.sdl.StartVideo();
     s.game = tarnu::StartGame();

@@ -136,7 +136,8 @@ for (const name of ['phone', 'tablet']) {
     await waitInPage(flight, () => !document.getElementById('ended').hidden, null, 'the end page');
     await waitForLine(flight, /^\d+ quit 0$/, 'the end of the trace');
 
-    const recording = await flight.evaluate(() => Module.recordedScript());
+    // The recording the end page offers to download.
+    const recording = await flight.evaluate(() => fetch(document.getElementById('download').href).then((r) => r.text()));
     const clicks = recording.split('\n').filter((l) => /^click Form1\.Label2\b/.test(l));
     assert.equal(clicks.length, 1, 'one tap is one click:\n' + recording);
     assert.deepEqual(traceLines(flight), replayTrace(recording), 'the page and the replay driver play the same game');
