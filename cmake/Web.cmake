@@ -95,7 +95,7 @@ add_dependencies(tarnu_web_site tarnu tarnu_web_data tarnu_web_page)
 # The replay driver under Node reads and writes the real files of the folder
 # it runs in, like the native one.
 add_executable(tarnu-replay ${PROJECT_SOURCE_DIR}/tools/replay/main.cpp)
-target_link_libraries(tarnu-replay PRIVATE tarnu_replay)
+target_link_libraries(tarnu-replay PRIVATE tarnu_replay tarnu_version)
 # Loaded at once: this Emscripten would fetch() its .wasm by file name, which
 # Node's own fetch does not take.
 target_link_options(tarnu-replay PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1

@@ -19,6 +19,7 @@
 #include "toolkit/application.h"
 #include "toolkit/error.h"
 #include "toolkit/script_recorder.h"
+#include "tarnu_version.h"
 
 namespace {
 
@@ -79,6 +80,10 @@ int main(int argc, char* argv[]) {
   }
   if (options->help) {
     std::printf("%s\n", tarnu::kUsage);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("tarnu %s\n", TARNU_VERSION);
     return 0;
   }
   std::unique_ptr<Recording> recording;

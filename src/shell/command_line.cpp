@@ -10,6 +10,8 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
       options.trace = true;
     } else if (arg == "--help") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--record") {
       if (i + 1 == args.size() || args[i + 1].empty()) {
         error = "--record needs the name of the file to write";

@@ -1,6 +1,7 @@
 // The game's command line: without arguments it plays as ever; `--record
-// FILE` also writes what the player does as a replay script, and `--trace`
-// prints what the player sees happen, in the replay driver's trace lines.
+// FILE` also writes what the player does as a replay script, `--trace`
+// prints what the player sees happen, in the replay driver's trace lines,
+// and `--version` prints the game's version and nothing else.
 #pragma once
 
 #include <optional>
@@ -13,9 +14,10 @@ struct GameOptions {
   std::string recordPath;  // empty: nothing is recorded
   bool trace = false;
   bool help = false;       // --help: the usage on stdout, and nothing else
+  bool version = false;    // --version: "tarnu VERSION" on stdout, and nothing else
 };
 
-inline constexpr const char* kUsage = "usage: tarnu [--record FILE] [--trace]";
+inline constexpr const char* kUsage = "usage: tarnu [--record FILE] [--trace] [--version]";
 
 // The options of the arguments after the program's name; none, with the
 // reason in `error`, for an argument it does not know or one left without

@@ -1,5 +1,5 @@
-// The game's command line: --record FILE and --trace; anything else gets the
-// usage on stderr and exit code 2, before any window opens.
+// The game's command line: --record FILE, --trace and --version; anything
+// else gets the usage on stderr and exit code 2, before any window opens.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -10,6 +10,7 @@
 
 #include "scratch_folder.h"
 #include "shell/command_line.h"
+#include "tarnu_version.h"
 
 namespace {
 
@@ -19,16 +20,19 @@ TEST(CommandLine, ItsOptionsAndWhatItRefuses) {
     bool accepted;
     std::string recordPath;
     bool trace;
+    bool version = false;
   } cases[] = {
       {{}, true, "", false},
       {{"--trace"}, true, "", true},
       {{"--record", "game.replay"}, true, "game.replay", false},
       {{"--record", "--trace"}, true, "--trace", false},  // a file may have any name
       {{"--trace", "--record", "a b.replay"}, true, "a b.replay", true},
+      {{"--version"}, true, "", false, true},
       {{"--record"}, false, "", false},
       {{"--record", ""}, false, "", false},
       {{"--recrod", "x"}, false, "", false},
       {{"-t"}, false, "", false},
+      {{"-v"}, false, "", false},
       {{"game.replay"}, false, "", false},
   };
   for (const auto& c : cases) {
@@ -44,15 +48,34 @@ TEST(CommandLine, ItsOptionsAndWhatItRefuses) {
     }
     EXPECT_EQ(options->recordPath, c.recordPath);
     EXPECT_EQ(options->trace, c.trace);
+    EXPECT_EQ(options->version, c.version);
+  }
+}
+
+std::string ProgramIn(const char* name) {
+  const char* runtime = std::getenv("TARNU_RUNTIME_DIR");
+  return std::string(runtime != nullptr ? runtime : TARNU_RUNTIME_DEFAULT) + "/" + name;
+}
+
+// Both programs name the project's version, the one the packages carry,
+// and start nothing else.
+TEST(CommandLine, BothProgramsPrintTheVersion) {
+  for (const char* program : {"tarnu", "tarnu-replay"}) {
+    SCOPED_TRACE(program);
+    testing_support::ScratchFolder folder;
+    const int status = std::system(("'" + ProgramIn(program) + "' --version > '" + folder / "out.txt" + "' 2> '" +
+                                    folder / "err.txt" + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(testing_support::ReadBytes(folder / "out.txt"), std::string(program) + " " TARNU_VERSION "\n");
+    EXPECT_EQ(testing_support::ReadBytes(folder / "err.txt"), "");
   }
 }
 
 TEST(CommandLine, TheGameRefusesAnUnknownArgumentWithItsUsage) {
   testing_support::ScratchFolder folder;
-  const char* runtime = std::getenv("TARNU_RUNTIME_DIR");
-  const std::string game = std::string(runtime != nullptr ? runtime : TARNU_RUNTIME_DEFAULT) + "/tarnu";
-  const int status = std::system(("'" + game + "' --bogus > '" + folder / "out.txt" + "' 2> '" + folder / "err.txt" +
-                                  "'").c_str());
+  const int status = std::system(("'" + ProgramIn("tarnu") + "' --bogus > '" + folder / "out.txt" + "' 2> '" +
+                                  folder / "err.txt" + "'").c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_EQ(testing_support::ReadBytes(folder / "err.txt"),

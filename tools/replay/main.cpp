@@ -7,6 +7,7 @@
 
 #include "replay_runner.h"
 #include "replay_script.h"
+#include "tarnu_version.h"
 
 int main(int argc, char** argv) {
   replay::RunOptions options;
@@ -18,11 +19,16 @@ int main(int argc, char** argv) {
       options.timing = true;
     else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc)
       options.record = argv[++i];
+    else if (std::strcmp(argv[i], "--version") == 0) {
+      std::cout << "tarnu-replay " TARNU_VERSION "\n";
+      return 0;
+    }
     else
       path = argv[i];
   }
   if (path == nullptr) {
-    std::cerr << "usage: tarnu-replay [--realtime | --timing] [--record FILE] SCRIPT\n";
+    std::cerr << "usage: tarnu-replay [--realtime | --timing] [--record FILE] SCRIPT | --version
+";
     return 2;
   }
   // SDL opens files by their UTF-8 names on every system.
