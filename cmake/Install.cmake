@@ -7,6 +7,12 @@
 #   share/tarnu/fonts                         the fonts and their licence, read-only
 #   share/applications/tarnu.desktop          menu entry
 #   share/icons/hicolor/64x64/apps/tarnu.png  the program icon
+#   share/metainfo/example.tarnu.Tarnu.metainfo.xml  the entry in software centres
+#   share/man/man6/tarnu.6, tarnu-replay.6    the manual pages
+#
+# The Debian package moves the first four to Debian's places for games
+# (CMAKE_INSTALL_BINDIR=games, LIBEXECDIR=lib/games, DATADIR=share/games);
+# the menu entry, icon, metainfo and manual pages stay under share/.
 #
 # The game runs in the folder it reads its assets from and writes RECORD.TXT
 # to; the launcher makes that the player's data folder, so a packaged install
@@ -37,5 +43,15 @@ install(DIRECTORY ${TARNU_RUNTIME_DIR}/bmp ${TARNU_RUNTIME_DIR}/viones ${TARNU_R
   FILES_MATCHING PATTERN "*.bmp" PATTERN "*.wav")
 install(DIRECTORY ${TARNU_RUNTIME_DIR}/fonts DESTINATION ${CMAKE_INSTALL_DATADIR}/tarnu
   FILES_MATCHING PATTERN "*.ttf" PATTERN "LICENSE-*.txt")
-install(FILES packaging/tarnu.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${TARNU_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+install(FILES packaging/tarnu.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${TARNU_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/64x64/apps)
+install(FILES packaging/man/tarnu.6 packaging/man/tarnu-replay.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The metainfo names this version and the day it was made: the day of
+# SOURCE_DATE_EPOCH when set (a release: its commit's), else today.
+string(TIMESTAMP TARNU_RELEASE_DATE "%Y-%m-%d" UTC)
+# Its name is the game's id there, the project's domain backwards.
+set(TARNU_APPSTREAM_ID example.tarnu.Tarnu)
+set(TARNU_METAINFO ${CMAKE_BINARY_DIR}/generated/${TARNU_APPSTREAM_ID}.metainfo.xml)
+configure_file(packaging/tarnu.metainfo.xml.in ${TARNU_METAINFO} @ONLY)
+install(FILES ${TARNU_METAINFO} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)

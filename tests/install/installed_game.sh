@@ -3,8 +3,10 @@
 # DESTDIR under the prefix /usr as a package would be, puts every file in its
 # place; the launcher starts the game in the player's data folder, creates it
 # with links to the installed asset folders (refreshing them at each start)
-# and never writes under the prefix; the installed replay driver, run in that
-# folder, finds the pictures through the links and the record kept there.
+# and never writes under the prefix; it hands its options to the game, a
+# relative --record file named from where it was started; the installed
+# replay driver, run in that folder, finds the pictures through the links and
+# the record kept there.
 # Usage: installed_game.sh BUILD_FOLDER
 set -u
 build=$(cd "${1:?usage: installed_game.sh BUILD_FOLDER}" && pwd) || exit 1
@@ -63,17 +65,31 @@ print("%dx%d" % struct.unpack(">II", data[16:24]))
 PY
 ) || fail "the icon is not a PNG"
 [ "$size" = 64x64 ] || fail "the icon is $size, not 64x64"
-echo "ok: launcher, game, replay driver, assets, desktop entry and 64x64 icon installed"
+for f in share/metainfo/example.tarnu.Tarnu.metainfo.xml share/man/man6/tarnu.6 share/man/man6/tarnu-replay.6; do
+  [ -s "$usr/$f" ] || fail "$f is missing"
+done
+version=$("$build/runtime/tarnu" --version | cut -d' ' -f2)
+grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\"/>" \
+  "$usr/share/metainfo/example.tarnu.Tarnu.metainfo.xml" || fail "the metainfo does not name the release $version"
+if command -v appstreamcli >/dev/null 2>&1; then
+  appstreamcli validate --no-net "$usr/share/metainfo/example.tarnu.Tarnu.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+    fail "appstreamcli rejects the metainfo: $(cat "$work/appstream.log")"
+fi
+echo "ok: launcher, game, replay driver, assets, desktop entry, 64x64 icon, metainfo and manual pages installed"
 
 # Everything under the prefix, to compare after the game has run.
 snapshot() { (cd "$stage" && find . -printf '%p %y %s %m %T@ %l\n' | sort); }
 snapshot >"$work/before"
 
-# Starts the launcher with the given environment and waits until the game
-# (not the launcher any more) runs; its pid in $game_pid, folder in $cwd.
+# Starts the launcher with the given environment (and the game's options
+# after --) and waits until the game (not the launcher any more) runs; its
+# pid in $game_pid, folder in $cwd.
 start_launcher() {
-  env -i PATH="$PATH" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$@" \
-    "$usr/bin/tarnu" >"$work/game.log" 2>&1 &
+  local environment=()
+  while (($#)) && [ "$1" != -- ]; do environment+=("$1"); shift; done
+  [ "${1:-}" = -- ] && shift
+  env -i PATH="$PATH" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "${environment[@]}" \
+    "$usr/bin/tarnu" "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
   exe=""
   for _ in $(seq 300); do
@@ -124,12 +140,22 @@ start_launcher HOME="$home" XDG_DATA_HOME="$xdg"
 check_data_folder "$xdg/tarnu"
 echo "ok: with XDG_DATA_HOME set the game runs in \$XDG_DATA_HOME/tarnu"
 
-# --- 5. Nothing under the prefix changed.
+# --- 5. The options reach the game: --version, and --record with a file
+# named from the folder the launcher was started in, not the data folder.
+said=$(env -i PATH="$PATH" HOME="$home" "$usr/bin/tarnu" --version)
+[ "$said" = "tarnu $version" ] || fail "tarnu --version through the launcher says \"$said\""
+mkdir -p "$work/caller"
+(cd "$work/caller" && start_launcher HOME="$home" -- --record "vuelo de prueba.replay") || exit 1
+[ -f "$work/caller/vuelo de prueba.replay" ] || fail "--record wrote no file in the folder the game was started from"
+[ ! -e "$home/.local/share/tarnu/vuelo de prueba.replay" ] || fail "--record wrote into the data folder"
+echo "ok: the launcher hands its options to the game; --record's file is named from where it was started"
+
+# --- 6. Nothing under the prefix changed.
 snapshot >"$work/after"
 diff "$work/before" "$work/after" >"$work/diff" || fail "the prefix changed: $(cat "$work/diff")"
 echo "ok: nothing under the prefix was written"
 
-# --- 6. The record is kept in the data folder: the installed replay driver
+# --- 7. The record is kept in the data folder: the installed replay driver
 # run there loads the pictures through the links and shows the saved line.
 printf 'Marta Estrella P\xfarpura\r\n' >"$xdg/tarnu/RECORD.TXT"
 printf 'wait 100\ndblclick Form1.Label3\nprint Records.Edit2\n' >"$work/records.replay"
