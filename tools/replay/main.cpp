@@ -22,13 +22,11 @@ int main(int argc, char** argv) {
     else if (std::strcmp(argv[i], "--version") == 0) {
       std::cout << "tarnu-replay " TARNU_VERSION "\n";
       return 0;
-    }
-    else
+    } else
       path = argv[i];
   }
   if (path == nullptr) {
-    std::cerr << "usage: tarnu-replay [--realtime | --timing] [--record FILE] SCRIPT | --version
-";
+    std::cerr << "usage: tarnu-replay [--realtime | --timing] [--record FILE] SCRIPT | --version\n";
     return 2;
   }
   // SDL opens files by their UTF-8 names on every system.
