@@ -5,8 +5,9 @@
 //            again with the processor throttled 4x (a mid-range phone)
 //   worker   the same first frame with the site served by its service
 //            worker (a second visit) and with the worker bypassed, in turns
-//   tap      on a phone, from the touch on the climb button to the frame
-//            that shows the plane climbing, in frames (median of 15 taps)
+//   tap      on a phone, from a touch on the climb or dive button to the
+//            frame that shows it (the altitude read-out: "Ascenso" or
+//            "Descenso"), in frames (median of 16 taps, the two in turns)
 //   cpu      the browser's processor time (every process of it), 10 s on the
 //            idle menu and 10 s of the enemy-lines flight at engine 6
 // Run: node bench/web.mjs (after scripts/build-web.sh; tests/web's npm ci).
@@ -82,21 +83,23 @@ async function worker(browser, base) {
               `${f.toFixed(1)} ms: ${(k - f).toFixed(1)} ms (median of ${RUNS} each, in turns)`);
 }
 
-// Frames from a touch on the climb button to the frame that shows its
+// Frames from a touch on the climb or dive button to the frame that shows its
 // effect (the altitude read-out changed), counted by the page's own frames.
+// The two in turns: each changes the read-out the other left.
 async function tap(browser, base, scripts) {
   writeFileSync(join(scripts, 'training.replay'), 'dblclick Form1.Label1\nclick Form2.Image4\nclick Form2.Label4\n');
   const page = await openPage(browser, base + '/?replay=/scripts/training.replay', DEVICES.phone);
   await waitForLine(page, /^\d+ end$/, 'the training flight');
   const altitude = layoutOf(['Form3.Altura'])['Form3.Altura'];
-  const climb = await page.$eval('button[data-key="a"]', (b) => {
+  const centreOf = (key) => page.$eval(`button[data-key="${key}"]`, (b) => {
     const r = b.getBoundingClientRect();
     return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
   });
+  const buttons = [await centreOf('a'), await centreOf('z')];
   // Each frame, once the frame's callbacks (the game's step among them)
   // have run: the read-out's pixels, and whether they changed since the touch.
   await page.evaluate((r) => {
-    const context = document.getElementById('canvas').getContext('2d');
+    const context = document.getElementById('canvas').getContext('2d', { willReadFrequently: true });
     const read = () => context.getImageData(r.left - 200, r.top - 112, r.width, r.height).data.join();
     window.frames = 0;
     (function watch() {
@@ -107,21 +110,22 @@ async function tap(browser, base, scripts) {
         watch();
       }));
     })();
-    document.querySelector('button[data-key="a"]').addEventListener('pointerdown', () => {
+    document.querySelector('.pad').addEventListener('pointerdown', () => {
       window.before = read();
       window.touchedAt = window.frames;
       window.effectAt = undefined;
     }, { capture: true });
   }, altitude);
   const frames = [];
-  for (let i = 0; i < 15; ++i) {
-    await page.touchscreen.tap(climb.x, climb.y);
+  for (let i = 0; i < 16; ++i) {
+    const button = buttons[i % 2];
+    await page.touchscreen.tap(button.x, button.y);
     await waitInPage(page, () => window.effectAt !== undefined, null, 'the climb to show');
     frames.push(await page.evaluate(() => window.effectAt - window.touchedAt));
     await page.evaluate(() => { window.touchedAt = undefined; });
   }
   await page.close();
-  console.log(`tap: touch on climb to the frame showing it: ${median(frames)} frames (median of 15; ` +
+  console.log(`tap: touch on climb or dive to the frame showing it: ${median(frames)} frames (median of 16; ` +
               `each: ${frames.join(' ')}; goal: the next frame, 1)`);
 }
 

@@ -8,48 +8,42 @@ var Module = (function () {
   // The game's code is fetched and compiled from the first moment, while the
   // rest of the page and the game's data load (the browser compiles as the
   // bytes arrive).
-  const progress = document.getElementById('progress');
-  // What has come of each file the progress bar counts, 0 to 1, and their
-  // sizes (written into the page by the build).
-  const sizes = JSON.parse(progress.dataset.sizes);
-  const arrived = {};
-  // The code's bytes are counted as they pass on to the compiler.
-  const counted = (response) => {
-    if (!response.ok || !response.body) return response;
-    let bytes = 0;
-    const counter = new TransformStream({
-      transform(chunk, next) {
-        bytes += chunk.byteLength;
-        arrived['tarnu.wasm'] = Math.min(1, bytes / sizes['tarnu.wasm']);
-        next.enqueue(chunk);
-      },
-    });
-    return new Response(response.body.pipeThrough(counter), { headers: response.headers });
-  };
-  const compiled = WebAssembly.compileStreaming(fetch('tarnu.wasm', { credentials: 'same-origin' }).then(counted))
+  const compiled = WebAssembly.compileStreaming(fetch('tarnu.wasm', { credentials: 'same-origin' }))
     // A server that does not call it application/wasm: compiled whole.
     .catch(() => fetch('tarnu.wasm', { credentials: 'same-origin' })
       .then((r) => r.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+  // What has come of each file the progress bar counts, 0 to 1, and their
+  // sizes (written into the page by the build). The code goes straight from
+  // the network to the compiler (the browser keeps what it compiled for the
+  // next start only for a response it fetched itself): it counts once in.
+  const progress = document.getElementById('progress');
+  const sizes = JSON.parse(progress.dataset.sizes);
+  const arrived = {};
+  compiled.then(() => { arrived['tarnu.wasm'] = 1; }, () => {});
 
   const canvas = document.getElementById('canvas');
   const status = document.getElementById('status');
   const loading = document.getElementById('loading');
   const ended = document.getElementById('ended');
 
-  // The progress bar, redrawn each frame until the game starts: of the code
-  // as it streams in, of the data as its download reports (Emscripten's
-  // data package keeps dataFileDownloads).
+  // The progress bar, redrawn each frame until the game starts when it has
+  // moved: the data as its download reports (Emscripten's data package keeps
+  // dataFileDownloads), the code once compiled.
   const total = Object.values(sizes).reduce((a, b) => a + b, 0);
   const megabytes = (bytes) => (bytes / 1e6).toLocaleString('es', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
   let started = false;
+  let shown = '';
   (function showProgress() {
     if (started) return;
     for (const [url, download] of Object.entries(window.Module?.dataFileDownloads ?? {}))
       if (download.total > 0) arrived[url.split('/').pop()] = Math.min(1, download.loaded / download.total);
     let bytes = 0;
     for (const [file, size] of Object.entries(sizes)) bytes += (arrived[file] ?? 0) * size;
-    progress.value = bytes / total;
-    document.getElementById('loaded').textContent = megabytes(bytes) + ' MB de ' + megabytes(total) + ' MB';
+    const text = megabytes(bytes) + ' MB de ' + megabytes(total) + ' MB';
+    if (text !== shown) {
+      progress.value = bytes / total;
+      document.getElementById('loaded').textContent = shown = text;
+    }
     requestAnimationFrame(showProgress);
   })();
 
