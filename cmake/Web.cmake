@@ -87,7 +87,7 @@ add_custom_target(tarnu_web_page ALL DEPENDS ${TARNU_WEB_PAGE_OUTPUTS})
 # (it takes a moment), so they always match the rest.
 add_custom_target(tarnu_web_site ALL
   COMMAND ${TARNU_SYSTEM_PYTHON3} ${PROJECT_SOURCE_DIR}/cmake/web/write_site.py ${TARNU_WEB_PAGE_DIR}
-          ${TARNU_WEB_DIST} ${PROJECT_VERSION}
+          ${TARNU_WEB_DIST} ${TARNU_VERSION}
   COMMENT "Writing the page, its manifest and its service worker"
   VERBATIM)
 add_dependencies(tarnu_web_site tarnu tarnu_web_data tarnu_web_page)
