@@ -5,8 +5,13 @@
 namespace tarnu {
 
 TRecords::TRecords()
-    : tk::Screen("Records", {"Records", {397, 152, 200, 400}, tk::BorderKind::Sizeable, tk::Color::White(),
-                             layout::SansSerif(11), true}) {
+    : tk::Screen("Records", {.caption = "Records",
+                             .bounds = {397, 152, 200, 400},
+                             .border = tk::BorderKind::Sizeable,
+                             .color = tk::Color::White(),
+                             .font = layout::SansSerif(11),
+                             .outerSized = true,
+                             .sideWindow = true}) {
   Edit2.SetTabOrder(0);
   Button1.SetTabOrder(1);
   OnActivate = [this] { FormActivate(); };

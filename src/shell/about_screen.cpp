@@ -5,7 +5,12 @@
 namespace tarnu {
 
 TAbout::TAbout()
-    : tk::Screen("About", {"About", {398, 151, 192, 369}, tk::BorderKind::Dialog, tk::Color::White(), layout::SansSerif(11)}) {
+    : tk::Screen("About", {.caption = "About",
+                           .bounds = {398, 151, 192, 369},
+                           .border = tk::BorderKind::Dialog,
+                           .color = tk::Color::White(),
+                           .font = layout::SansSerif(11),
+                           .sideWindow = true}) {
   OnActivate = [this] { FormActivate(); };
 }
 

@@ -380,11 +380,14 @@ void Application::CloseWindow(Screen& s) {
   // A box takes all input; a request for a window already hidden comes too late.
   if (!boxes_.empty() || !s.Visible()) return;
   RecordInput("close " + s.Name());
-  // Closing the main window ends the game, and so does closing the last one
-  // showing: a game with no window left could not be ended by the player.
-  const bool othersShowing = std::any_of(screens_.begin(), screens_.end(),
-                                         [&s](const Screen* o) { return o != &s && o->Visible(); });
-  if (&s == MainWindow() || !othersShowing) {
+  // Closing the main window ends the game, and so does closing the last of
+  // the game's own screens showing: a side window left open (About, the
+  // records) must not keep a game nobody sees running, and a game with no
+  // window left could not be ended by the player.
+  const bool gameShowing = std::any_of(screens_.begin(), screens_.end(), [&s](const Screen* o) {
+    return o != &s && o->Visible() && !o->SideWindow();
+  });
+  if (&s == MainWindow() || !gameShowing) {
     QuitGame(0);
     return;
   }

@@ -23,6 +23,9 @@ struct ScreenLayout {
   Color color = Color::ButtonFace();
   Font font{};
   bool outerSized = false;  // the layout gives the whole window's size
+  // A window opened beside the game (About, the records): it does not keep
+  // the game going once the game's own screens are closed.
+  bool sideWindow = false;
 };
 
 class Screen : public Container {
@@ -35,6 +38,7 @@ class Screen : public Container {
   const std::string& Name() const { return name_; }
   const std::string& Caption() const { return layout_.caption; }
   BorderKind Border() const { return layout_.border; }
+  bool SideWindow() const { return layout_.sideWindow; }
   Color BackColor() const { return layout_.color; }
   const Font& DefaultFont() const { return layout_.font; }
   // Desktop position of the client area and its size.

@@ -34,6 +34,10 @@ start_manager() {
   openbox --sm-disable >>"$work/openbox.log" 2>&1 &
   wm_pid=$!
 }
+# The manager has announced itself on the root window: windows shown from
+# now on are its to place and focus.
+manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for_manager() { wait_until "openbox did not start" manager_running; }
 stop_manager() {
   kill "-$1" "$wm_pid"
   wait "$wm_pid" 2>/dev/null

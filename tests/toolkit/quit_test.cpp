@@ -82,8 +82,9 @@ TEST_F(ToolkitQuit, ClosingTheMainWindowAsksToQuitWithCodeZero) {
   EXPECT_TRUE(s.Visible()) << "nothing is hidden: the program simply ends";
 }
 
-// A close request for the last window showing ends the game as closing the
-// main window does; over another visible window it only hides.
+// A close request for the last of the game's screens showing ends the game
+// as closing the main window does, whatever side windows (About, the
+// records) are left open; any other close only hides.
 struct CloseCase {
   const char* what;
   std::vector<int> showing;  // 0 is the main window
@@ -94,10 +95,13 @@ struct CloseCase {
 class ToolkitQuitOnClose : public ScreenTest<QuitScreen, ::testing::TestWithParam<CloseCase>> {
  protected:
   tk::Screen other{"Other", {"Other", {0, 0, 200, 100}}};
-  tk::Screen dialog{"Dialog", {"Dialog", {20, 20, 100, 100}, tk::BorderKind::Dialog}};
+  tk::Screen dialog{"Dialog", {.caption = "Dialog",
+                               .bounds = {20, 20, 100, 100},
+                               .border = tk::BorderKind::Dialog,
+                               .sideWindow = true}};
 };
 
-TEST_P(ToolkitQuitOnClose, TheLastWindowShowingEndsTheGame) {
+TEST_P(ToolkitQuitOnClose, TheLastGameScreenShowingEndsTheGame) {
   const CloseCase& c = GetParam();
   tk::Screen* screens[] = {&s, &other, &dialog};
   for (int i : c.showing) screens[i]->Show();
@@ -116,8 +120,12 @@ INSTANTIATE_TEST_SUITE_P(Requests, ToolkitQuitOnClose,
                                            CloseCase{"the main window under another", {0, 1}, 0, true},
                                            CloseCase{"the only screen showing", {1}, 1, true},
                                            CloseCase{"a window over the main window", {0, 1}, 1, false},
-                                           CloseCase{"a window over another screen", {1, 2}, 2, false},
-                                           CloseCase{"a screen under a window", {1, 2}, 1, false},
+                                           CloseCase{"a side window over another screen", {1, 2}, 2, false},
+                                           CloseCase{"a side window over the main window", {0, 2}, 2, false},
+                                           CloseCase{"the last game screen under a side window", {1, 2}, 1, true},
+                                           CloseCase{"a game screen under a side window and another", {0, 1, 2}, 1,
+                                                     false},
+                                           CloseCase{"the only side window showing", {2}, 2, true},
                                            CloseCase{"a window already hidden", {1}, 2, false},
                                            CloseCase{"the main window already hidden", {1}, 0, false}),
                          NamedByWhat());
