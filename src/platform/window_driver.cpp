@@ -74,9 +74,11 @@ WindowDriver::WindowDriver(tk::Application& app, SdlBackend& backend)
   // first click on a screen just shown must not be lost to the focus.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   std::string complaint;
-  const tk::Rect extent = app_.MainWindow() ? app_.MainWindow()->Bounds() : tk::Rect{};
-  scale_ = ChooseWindowScale(ReadScaleHints(), extent.Right(), extent.Bottom(), complaint);
+  const tk::Rect area = app_.BoxArea();  // the game's own screens all sit there
+  const WindowPlacement placement = PlaceGameArea(ReadScaleHints(), area, complaint);
   if (!complaint.empty()) std::fprintf(stderr, "tarnu: %s\n", complaint.c_str());
+  scale_ = placement.scale;
+  shift_ = {placement.origin.x - area.left * scale_, placement.origin.y - area.top * scale_};
   SDL_Rect desktop{0, 0, 1024, 768};
   if (SDL_GetDisplayBounds(0, &desktop) == 0) app_.desktop = {desktop.w / scale_, desktop.h / scale_};
   SDL_DisplayMode mode{};
@@ -118,6 +120,10 @@ std::int64_t WindowDriver::ArrivalOf(const SDL_Event& e) const {
   return static_cast<Sint32>(e.common.timestamp - static_cast<Uint32>(startTicks_));
 }
 
+SDL_Rect WindowDriver::DesktopPlace(tk::Rect r) const {
+  return {shift_.x + r.left * scale_, shift_.y + r.top * scale_, r.width * scale_, r.height * scale_};
+}
+
 SDL_Window* WindowDriver::WindowOf(const tk::Screen& s) const {
   auto it = windows_.find(&s);
   return it == windows_.end() ? nullptr : it->second.window;
@@ -140,8 +146,7 @@ void WindowDriver::SyncWindows() {
   tk::Screen* active = app_.ActiveScreen();
   if (active != raised_) {
     raised_ = active;
-    // Only a window the window system shows can be given the focus.
-    if (SDL_Window* w = active ? WindowOf(*active) : nullptr; w && CanTakeFocus(w)) SDL_RaiseWindow(w);
+    if (SDL_Window* w = active ? WindowOf(*active) : nullptr) RaiseWithFocus(w);
   }
   if (boxesChanged_) {
     boxesChanged_ = false;
@@ -175,11 +180,11 @@ void WindowDriver::SyncScreenWindow(tk::Screen& s) {
   }
   if (found == windows_.end()) {
     if (!s.Visible()) return;
-    const tk::Rect b = s.Bounds();
     // The program is listed under the application's title; framed windows show their caption.
     const std::string title = s.Border() == tk::BorderKind::None ? app_.Title() : s.Caption();
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), b.left * scale_, b.top * scale_, b.width * scale_,
-                                     b.height * scale_, FlagsFor(s.Border()) | SDL_WINDOW_HIDDEN);
+    const SDL_Rect place = DesktopPlace(s.Bounds());
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                                     FlagsFor(s.Border()) | SDL_WINDOW_HIDDEN);
     if (w == nullptr) return;
     if (icon_) SDL_SetWindowIcon(w, icon_);
     found = windows_.emplace(&s, ScreenWindow{}).first;
@@ -227,8 +232,8 @@ void WindowDriver::SyncBoxWindows() {
     BoxWindow& b = boxWindows_[i];
     if (b.window == nullptr) {
       const std::string title = box.kind == tk::MessageBox::Kind::StartupFailure ? "Application Error" : box.title;
-      b.window = SDL_CreateWindow(title.c_str(), box.bounds.left * scale_, box.bounds.top * scale_,
-                                  box.bounds.width * scale_, box.bounds.height * scale_,
+      const SDL_Rect place = DesktopPlace(box.bounds);
+      b.window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
                                   SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN);
       if (b.window == nullptr) continue;
       if (icon_) SDL_SetWindowIcon(b.window, icon_);
@@ -237,8 +242,11 @@ void WindowDriver::SyncBoxWindows() {
     PaintWindow(b.window, b.frame, scale_, [&](SDL_Surface* target) { RenderBox(box, target, backend_); });
   }
   FollowBoxMaps();
-  if (!boxWindows_.empty() && boxWindows_.back().window && CanTakeFocus(boxWindows_.back().window))
-    SDL_RaiseWindow(boxWindows_.back().window);
+  // The topmost box takes the keys; with the last one closed, the game's
+  // window beneath it takes them back.
+  SDL_Window* top = boxWindows_.empty() ? nullptr : boxWindows_.back().window;
+  if (top == nullptr && app_.ActiveScreen()) top = WindowOf(*app_.ActiveScreen());
+  if (top) RaiseWithFocus(top);
 }
 
 void WindowDriver::FollowBoxMaps() {
@@ -475,7 +483,7 @@ void WindowDriver::ShowStartupFailure(const std::string& message) {
   box.Layout(backend, {0, 0, 1024, 768}, 0);
   WatchWindowSystem();
   std::string complaint;
-  const int scale = ChooseWindowScale(ReadScaleHints(), box.bounds.width, box.bounds.height, complaint);
+  const int scale = PlaceGameArea(ReadScaleHints(), {0, 0, box.bounds.width, box.bounds.height}, complaint).scale;
   SDL_Window* w = SDL_CreateWindow("Application Error", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    box.bounds.width * scale, box.bounds.height * scale, 0);
   if (w == nullptr) return;

@@ -120,6 +120,10 @@ class WindowDriver {
   std::vector<SDL_Event> arrived_;
   SDL_Surface* icon_ = nullptr;
   int scale_ = 1;  // screen pixels per game pixel
+  // Where a place in the game's own pixels is on the desktop: scaled, then
+  // shifted so that the game area lies in the usable part of the display.
+  tk::Point shift_;
+  SDL_Rect DesktopPlace(tk::Rect r) const;
   std::map<const tk::Screen*, ScreenWindow> windows_;
   std::vector<BoxWindow> boxWindows_;
   bool boxesChanged_ = true;

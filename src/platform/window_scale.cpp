@@ -25,9 +25,7 @@ std::optional<int> WholeFactor(const std::string& text) {
   return value;
 }
 
-}  // namespace
-
-int ChooseWindowScale(const ScaleHints& hints, int extentWidth, int extentHeight, std::string& complaint) {
+int ChooseScale(const ScaleHints& hints, tk::Size area, std::string& complaint) {
   if (!hints.forced.empty()) {
     if (const std::optional<int> forced = WholeFactor(hints.forced)) return *forced;
     complaint = "TARNU_SCALE=" + hints.forced + " is not a whole number from 1 to " + std::to_string(kMaxScale) +
@@ -41,10 +39,25 @@ int ChooseWindowScale(const ScaleHints& hints, int extentWidth, int extentHeight
   else if (hints.displayDpi > 0)
     scale = hints.displayDpi / kBaseDpi;
   int factor = std::clamp(static_cast<int>(std::floor(scale + 0.5f)), 1, kMaxScale);
-  if (hints.usableWidth > 0 && hints.usableHeight > 0)
-    while (factor > 1 && (extentWidth * factor > hints.usableWidth || extentHeight * factor > hints.usableHeight))
+  if (!hints.usable.Empty())
+    while (factor > 1 && (area.width * factor > hints.usable.width || area.height * factor > hints.usable.height))
       --factor;
   return factor;
+}
+
+}  // namespace
+
+WindowPlacement PlaceGameArea(const ScaleHints& hints, tk::Rect area, std::string& complaint) {
+  const int scale = ChooseScale(hints, {area.width, area.height}, complaint);
+  const tk::Rect scaled{area.left * scale, area.top * scale, area.width * scale, area.height * scale};
+  const tk::Rect& usable = hints.usable;
+  const bool fits = usable.Empty() || (scaled.left >= usable.left && scaled.top >= usable.top &&
+                                       scaled.Right() <= usable.Right() && scaled.Bottom() <= usable.Bottom());
+  if (fits) return {scale, {scaled.left, scaled.top}};
+  // Centred; a game area larger than the usable part keeps its top-left
+  // corner (and its title bar, in a frame) on the desktop.
+  return {scale, {usable.left + std::max(0, (usable.width - scaled.width) / 2),
+                  usable.top + std::max(0, (usable.height - scaled.height) / 2)}};
 }
 
 ScaleHints ReadScaleHints() {
@@ -56,10 +69,7 @@ ScaleHints ReadScaleHints() {
   float horizontal = 0;
   if (SDL_GetDisplayDPI(0, nullptr, &horizontal, nullptr) == 0) hints.displayDpi = horizontal;
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    hints.usableWidth = usable.x + usable.w;
-    hints.usableHeight = usable.y + usable.h;
-  }
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) hints.usable = {usable.x, usable.y, usable.w, usable.h};
   return hints;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -89,12 +90,30 @@ bool WindowAlive(SDL_Window* window) {
   return XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0;
 }
 
-bool CanTakeFocus(SDL_Window* window) {
+namespace {
+
+// A window manager holds the selection ICCCM names for the screen it manages.
+bool WindowManagerRuns(Display* display, int screen) {
+  const std::string name = "WM_S" + std::to_string(screen);
+  return XGetSelectionOwner(display, XInternAtom(display, name.c_str(), False)) != 0;
+}
+
+}  // namespace
+
+void RaiseWithFocus(SDL_Window* window) {
   SDL_SysWMinfo info;
-  if (!X11Of(window, info)) return window != nullptr;
+  if (!X11Of(window, info)) {
+    if (window != nullptr) SDL_RaiseWindow(window);
+    return;
+  }
+  // Only a window the window system shows can be given the focus.
   XWindowAttributes attributes;
-  return XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0 &&
-         attributes.map_state == IsViewable;
+  if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0 ||
+      attributes.map_state != IsViewable)
+    return;
+  SDL_RaiseWindow(window);
+  if (!WindowManagerRuns(info.info.x11.display, XScreenNumberOfScreen(attributes.screen)))
+    SDL_SetWindowInputFocus(window);
 }
 
 bool ShowWithoutWaiting(SDL_Window* window, bool ask) {
@@ -176,7 +195,9 @@ int DesktopDpiSetting() {
 void WatchWindowSystem() {}
 bool DestroyedBy(const SDL_Event&, SDL_Window*) { return false; }
 bool WindowAlive(SDL_Window* window) { return window != nullptr; }
-bool CanTakeFocus(SDL_Window* window) { return window != nullptr; }
+void RaiseWithFocus(SDL_Window* window) {
+  if (window != nullptr) SDL_RaiseWindow(window);
+}
 bool ShowWithoutWaiting(SDL_Window* window, bool) {
   SDL_ShowWindow(window);
   return true;
