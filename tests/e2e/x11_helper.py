@@ -12,7 +12,12 @@
 #                          how much its grey levels spread: "r g b spread", 0..255
 #   framed WINDOW          ok when a window manager has put the window in a
 #                          frame of its own (its parent is not the root)
+#   digest X Y W H         a digest of that rectangle's pixels: it changes
+#                          when any of them does ("ok HEX")
+#   shot X Y W H FILE      that rectangle of the desktop into FILE, a binary
+#                          PPM picture (convert makes a PNG of it)
 import ctypes
+import hashlib
 import sys
 import time
 
@@ -110,14 +115,45 @@ def ping(window, seconds):
     return "no answer"
 
 
-def colour(left, top, width, height):
+def read_pixels(left, top, width, height):
+    """The rectangle's pixels as 32-bit words, and the words in a row; None when unreadable."""
     image = x.XGetImage(d, root, left, top, width, height, ctypes.c_ulong(-1).value, 2)  # ZPixmap
     if not image or image.contents.bits_per_pixel != 32:
-        return "no pixels"
+        return None, 0
     row_words = image.contents.bytes_per_line // 4
     words = memoryview(ctypes.string_at(image.contents.data, row_words * 4 * height)).cast("I")
     x.XFree(image.contents.data)
     x.XFree(image)
+    return words, row_words
+
+
+def digest(left, top, width, height):
+    words, row_words = read_pixels(left, top, width, height)
+    if words is None:
+        return "no pixels"
+    h = hashlib.md5()
+    for row in range(height):
+        h.update(words[row * row_words:row * row_words + width].tobytes())
+    return "ok " + h.hexdigest()
+
+
+def shot(left, top, width, height, path):
+    words, row_words = read_pixels(left, top, width, height)
+    if words is None:
+        return "no pixels"
+    data = bytearray()
+    for row in range(height):
+        for p in words[row * row_words:row * row_words + width]:
+            data += bytes(((p >> 16) & 255, (p >> 8) & 255, p & 255))
+    with open(path, "wb") as f:
+        f.write(b"P6 %d %d 255\n" % (width, height) + bytes(data))
+    return "ok"
+
+
+def colour(left, top, width, height):
+    words, row_words = read_pixels(left, top, width, height)
+    if words is None:
+        return "no pixels"
     step = max(1, int((width * height / 40000) ** 0.5))  # a large rectangle is sampled, not read whole
     pixels = [p for row in range(0, height, step) for p in words[row * row_words:row * row_words + width:step]]
     channels = [[(p >> shift) & 255 for p in pixels] for shift in (16, 8, 0)]
@@ -153,6 +189,10 @@ for line in sys.stdin:
         answer = framed(int(args[0], 0))
     elif command == "colour":
         answer = colour(*(int(v) for v in args))
+    elif command == "digest":
+        answer = digest(*(int(v) for v in args))
+    elif command == "shot":
+        answer = shot(*(int(v) for v in args[:4]), " ".join(args[4:]))
     else:
         answer = "no such command: " + command
     print(answer, flush=True)

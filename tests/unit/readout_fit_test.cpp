@@ -2,7 +2,9 @@
 // display windows: every caption that a flight's tables can show, flown to
 // through tarnu-replay, lies within its window with a margin all round. The
 // windows are found in the strip picture itself: the dark green glass
-// around the read-out, bounded by the window's light rim.
+// around the read-out, bounded by the window's light rim. And the windows
+// are whole on the screen: the rim's foot, and a row of the panel beneath
+// it, lie inside the flight screen, whose foot cuts the strip.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -22,6 +24,9 @@ using testing_support::RunReplay;
 namespace {
 
 constexpr int kMargin = 2;
+// A label's box ends with a row that only the descenders' last pixels may
+// reach: one row of glass beneath it is margin enough.
+constexpr int kFootMargin = 1;
 
 struct Flight {
   const char* name;
@@ -90,7 +95,7 @@ TEST_P(ReadoutFit, EveryCaptionOfTheTablesSitsInsideItsDisplayWindow) {
   const std::string altitude = std::string("print ") + f.screen + ".Altura\n";
   // Every engine key, then all the way up and all the way down, a read-out
   // printed after each press.
-  std::string script = std::string(f.route) + "print " + f.screen + ".Image1\n";
+  std::string script = std::string(f.route) + "print " + f.screen + "\nprint " + f.screen + ".Image1\n";
   for (const tarnu::EngineKey& k : table.engineKeys)
     script += std::string("key ") + static_cast<char>(k.key) + "\n" + speed;
   script += Repeat("key a\n" + altitude, 40) + Repeat("key z\n" + altitude, 70);
@@ -100,6 +105,9 @@ TEST_P(ReadoutFit, EveryCaptionOfTheTablesSitsInsideItsDisplayWindow) {
   const auto stripLines = r.Matching(std::string(f.screen) + ".Image1 left=");
   ASSERT_FALSE(stripLines.empty());
   const Rect stripAt = RectOf(stripLines.front());
+  const auto screenLines = r.Matching(std::string(f.screen) + " visible=");
+  ASSERT_FALSE(screenLines.empty());
+  const int screenHeight = RectOf(screenLines.front()).height;
   SDL_Surface* strip = SDL_LoadBMP((r.folder + "/" + f.strip).c_str());
   ASSERT_NE(strip, nullptr) << SDL_GetError();
 
@@ -117,7 +125,9 @@ TEST_P(ReadoutFit, EveryCaptionOfTheTablesSitsInsideItsDisplayWindow) {
       EXPECT_GE(text.left, screenWindow.left + kMargin);
       EXPECT_GE(text.top, screenWindow.top + kMargin);
       EXPECT_LE(text.right(), screenWindow.right() - kMargin) << "window ends at " << screenWindow.right();
-      EXPECT_LE(text.bottom(), screenWindow.bottom() - kMargin) << "window ends at " << screenWindow.bottom();
+      EXPECT_LE(text.bottom(), screenWindow.bottom() - kFootMargin) << "window ends at " << screenWindow.bottom();
+      // The glass's foot row is followed by the rim's, then the panel's.
+      EXPECT_LT(screenWindow.bottom() + 1, screenHeight) << "the display's foot is cut by the screen's";
     }
   }
   SDL_FreeSurface(strip);
