@@ -47,27 +47,50 @@ PY
 readout() { x11 digest $((left + 70)) $((top + 424)) 135 20; }
 readout_changed() { [ "$(readout)" != "$1" ]; }
 
-# strip FLIGHT ENGINES... : at each engine key the speed read-out changes
-# and the strip is shot. (The enemy-lines flight is flown straight, and a
-# missile meets the plane within seconds: each step waits only for the
-# read-out, and the shots are looked at once the game is over.) $flight is
-# the window.
+# engine_taken READOUT: waits until the speed read-out differs from
+# READOUT (true), or the flight is over -- a notice over it, or the game
+# gone (false).
+engine_taken() {
+  local end=$((SECONDS + deadline))
+  until readout_changed "$1"; do
+    { game_gone || find_other_window Tarnu "$flight"; } && return 1
+    ((SECONDS < end)) || fail "$where: the $name flight's speed read-out did not change at engine $key"
+    sleep 0.1
+  done
+}
+# Ends the game: "s"; where a missile has met the plane, its score notice
+# takes the keys, and Return on it ends the game.
+end_game() {
+  game_gone || { xdotool type s && xdotool key Return; }
+  wait_for_end "the end of the $name flight"
+  [ "$code" = 0 ] || fail "$where: the $name flight ended with $code"
+}
+
+# strip FLIGHT ENGINES... : flies FLIGHT (fly_FLIGHT), and at each engine
+# key the speed read-out changes and the strip is shot. The enemy-lines
+# flight is flown straight and a missile may meet the plane within
+# seconds: each step waits only for the read-out, the shots are looked at
+# later (strip_whole), and a flight over before its last engine is flown
+# again for the engines left.
 strip() {
-  local name=$1 key was
+  local name=$1 key was flights=1
   shift
+  "fly_$name"
   origin "$flight"
   for key in "$@"; do
     was=$(readout)
     xdotool type "$key"
-    wait_until "$where: the $name flight's speed read-out did not change at engine $key" readout_changed "$was"
+    until engine_taken "$was"; do
+      ((flights++ < 3)) || fail "$where: the $name flight was over before engine $key three times"
+      end_game
+      "fly_$name"
+      origin "$flight"
+      was=$(readout)
+      xdotool type "$key"
+    done
     x11 shot "$left" $((top + height - 60)) "$width" 60 "$work/strip_${name}_$key$suffix.ppm" || fail "no screenshot"
   done
-  # "s" ends the game; where a missile has met the plane, its score notice
-  # takes the keys, and Return on it ends the game.
-  xdotool type s
-  xdotool key Return
-  wait_for_end "\"s\" in the $name flight"
-  [ "$code" = 0 ] || fail "$where: the $name flight ended with $code"
+  end_game
 }
 # strip_whole FLIGHT ENGINES...: in each shot both displays (their glass
 # beginning at the x of $glass) are whole; the shots are kept as PNG.
@@ -91,7 +114,7 @@ to_flight() {
   xdotool mousemove --window "$flight" 300 100
 }
 
-flights() {
+fly_training() {
   start_game
   menu=$window
   wait_for_painted "$menu"
@@ -103,9 +126,10 @@ flights() {
   wait_for_lit "$where: the F-4 was not marked" "$briefing" 264 104
   click_in "$briefing" 524 396  # "VUELO LIBRE"
   to_flight
-  strip training 1 2 3 4 5
-  glass="64 422" strip_whole training 1 2 3 4 5
-
+}
+# The mission selection, its option at X Y (the option button's corner
+# 24 px up and left) chosen and "ADELANTE" clicked: the briefing in $briefing.
+to_briefing() {
   start_game
   menu=$window
   wait_for_painted "$menu"
@@ -113,34 +137,31 @@ flights() {
   wait_for_next_window Tarnu
   selection=$window
   wait_for_painted "$selection"
-  click_in "$selection" 560 160
-  wait_for_lit "$where: the enemy-lines option was not marked" "$selection" 536 136
+  click_in "$selection" "$1" "$2"
+  wait_for_lit "$where: the mission's option was not marked" "$selection" $(($1 - 24)) $(($2 - 24))
   click_in "$selection" 308 404  # "ADELANTE"
   wait_for_next_window Tarnu
   briefing=$window
   wait_for_painted "$briefing"
+}
+fly_lines() {
+  to_briefing 560 160
   click_in "$briefing" 300 116  # the F-18
   click_in "$briefing" 452 168  # "VOLAR"
   to_flight
-  strip lines 1 2 3 4 5 6
-  glass="64 422" strip_whole lines 1 2 3 4 5 6
-
-  start_game
-  menu=$window
-  wait_for_painted "$menu"
-  double_click_in "$menu" 200 281
-  wait_for_next_window Tarnu
-  selection=$window
-  wait_for_painted "$selection"
-  click_in "$selection" 560 304
-  wait_for_lit "$where: the canyon option was not marked" "$selection" 536 280
-  click_in "$selection" 308 404  # "ADELANTE"
-  wait_for_next_window Tarnu
-  briefing=$window
-  wait_for_painted "$briefing"
+}
+fly_canyon() {
+  to_briefing 560 304
   click_in "$briefing" 324 112  # the IAI Dagger
   click_in "$briefing" 300 352  # "ADELANTE"
   to_flight
+}
+
+flights() {
+  strip training 1 2 3 4 5
+  glass="64 422" strip_whole training 1 2 3 4 5
+  strip lines 1 2 3 4 5 6
+  glass="64 422" strip_whole lines 1 2 3 4 5 6
   strip canyon 1 2 3 4 5 6
   glass="57 415" strip_whole canyon 1 2 3 4 5 6
 }
