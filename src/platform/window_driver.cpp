@@ -146,7 +146,8 @@ void WindowDriver::SyncWindows() {
   tk::Screen* active = app_.ActiveScreen();
   if (active != raised_) {
     raised_ = active;
-    if (SDL_Window* w = active ? WindowOf(*active) : nullptr) RaiseWithFocus(w);
+    // Only a window the window system shows can be given the focus.
+    if (SDL_Window* w = active ? WindowOf(*active) : nullptr; w && CanTakeFocus(w)) SDL_RaiseWindow(w);
   }
   if (boxesChanged_) {
     boxesChanged_ = false;

@@ -100,19 +100,21 @@ bool WindowManagerRuns(Display* display, int screen) {
 
 }  // namespace
 
-void RaiseWithFocus(SDL_Window* window) {
+bool CanTakeFocus(SDL_Window* window) {
   SDL_SysWMinfo info;
-  if (!X11Of(window, info)) {
-    if (window != nullptr) SDL_RaiseWindow(window);
-    return;
-  }
-  // Only a window the window system shows can be given the focus.
+  if (!X11Of(window, info)) return window != nullptr;
   XWindowAttributes attributes;
-  if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0 ||
-      attributes.map_state != IsViewable)
-    return;
+  return XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0 &&
+         attributes.map_state == IsViewable;
+}
+
+void RaiseWithFocus(SDL_Window* window) {
+  if (!CanTakeFocus(window)) return;
   SDL_RaiseWindow(window);
-  if (!WindowManagerRuns(info.info.x11.display, XScreenNumberOfScreen(attributes.screen)))
+  SDL_SysWMinfo info;
+  XWindowAttributes attributes;
+  if (X11Of(window, info) && XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0 &&
+      !WindowManagerRuns(info.info.x11.display, XScreenNumberOfScreen(attributes.screen)))
     SDL_SetWindowInputFocus(window);
 }
 
@@ -195,6 +197,7 @@ int DesktopDpiSetting() {
 void WatchWindowSystem() {}
 bool DestroyedBy(const SDL_Event&, SDL_Window*) { return false; }
 bool WindowAlive(SDL_Window* window) { return window != nullptr; }
+bool CanTakeFocus(SDL_Window* window) { return window != nullptr; }
 void RaiseWithFocus(SDL_Window* window) {
   if (window != nullptr) SDL_RaiseWindow(window);
 }

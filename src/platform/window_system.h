@@ -29,10 +29,13 @@ bool DestroyedBy(const SDL_Event& e, SDL_Window* window);
 // True while the window exists on the window system's side.
 bool WindowAlive(SDL_Window* window);
 
+// True when the window can take the keyboard focus now: mapped and viewable.
+bool CanTakeFocus(SDL_Window* window);
+
 // Brings the window to the front with the keyboard focus, when it can take
-// it now (mapped and viewable). A window manager is asked; with none running the
-// focus is set here, since nobody else would give it back once the window
-// that held it goes (a box closed, a side window hidden).
+// it now. A window manager is asked; with none running the focus is set
+// here, since nobody else would give it back once the window that held it
+// goes (a box closed).
 void RaiseWithFocus(SDL_Window* window);
 
 // Puts the window on the desktop without ever waiting for the window system.
