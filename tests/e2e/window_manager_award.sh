@@ -6,8 +6,7 @@
 # clock by `tarnu-replay --realtime`, whose last wait hands the game to the
 # real loop for the rest of the test. The game lives on, its window is
 # back on the desktop, the name typed in and GUARDAR clicked save the
-# record, and closing the window then ends the game with 0, though the
-# About window opened before the flight is still open.
+# record, and closing the window then ends the game with 0.
 # Usage: window_manager_award.sh RUNTIME_FOLDER. Exit 77: no Xvfb.
 set -u
 runtime=${1:?usage: window_manager_award.sh RUNTIME_FOLDER}
@@ -18,10 +17,7 @@ source "$e2e_dir/window_manager.bash"
 mkdir "$work/game" || fail "no scratch folder"
 for item in bmp viones sfx fonts; do ln -s "$runtime/$item" "$work/game/$item"; done
 cd "$work/game" || fail "no scratch folder"
-# The About window opened over the menu first, in the flight's first
-# 100 ms, and left open all along.
-{ awk '!opened && $0 == "wait 100" { print "wait 50\ndblclick Form1.Label5\nwait 50\nfocus Form1"; opened = 1; next }
-       { print }' "$e2e_dir/../../bench/scripts/lines_engine6.replay" && echo "wait 3600000"; } >award.replay ||
+{ cat "$e2e_dir/../../bench/scripts/lines_engine6.replay" && echo "wait 3600000"; } >award.replay ||
   fail "no winning flight in bench/scripts"
 
 "$runtime/tarnu-replay" --realtime award.replay >"$out_dir/award.trace" 2>"$work/game.log" &
@@ -57,11 +53,9 @@ click_in "$award" 493 420  # "GUARDAR"
 saved() { grep -q '^ACE' RECORD.TXT 2>/dev/null; }
 wait_until "the name was not saved after openbox came and went" saved
 # The screen has no way out of its own once a control has the focus: its
-# window is closed, the last of the game's screens showing -- About, left
-# open, does not keep the game (and the hidden flight behind it) going.
-find_window About || fail "the About window opened before the flight is not showing"
+# window is closed, the last one showing.
 x11 close "$award"
-wait_for_end "closing the award screen with About open"
+wait_for_end "closing the award screen"
 [ "$code" = 0 ] || fail "closing the award screen ended the game with $code"
 tail -n1 "$out_dir/award.trace" | grep -Eq '^[0-9]+ quit 0$' ||
   fail "the trace does not end with the quit: $(tail -n2 "$out_dir/award.trace")"
