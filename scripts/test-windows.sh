@@ -8,8 +8,6 @@
 #   tests/windows/real_window.sh       tarnu.exe's menu in a real window;
 #                                      SALIR; --record plays back alike
 #   tests/windows/records_save.sh      saving the record, and its failures
-#   tests/windows/closed_game_ends.sh  closing the flight with About open
-#                                      ends the game
 #
 # Installs Wine and the X tools it needs from Debian.
 set -euo pipefail
@@ -35,7 +33,7 @@ unzip -q "${TARNU_WINDOWS_BUILD_DIR:-build-windows}/dist/tarnu-windows-x86_64.zi
 game="$folder/tarnu-windows-x86_64"
 
 failed=0
-for test in release_contents replay_traces real_window records_save closed_game_ends; do
+for test in release_contents replay_traces real_window records_save; do
   bash "$root/tests/windows/$test.sh" "$game" "$linux_runtime" || failed=1
 done
 echo "Windows tests: $((SECONDS - started)) s in all"

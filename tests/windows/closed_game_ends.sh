@@ -5,6 +5,8 @@
 # game ends with 0 at once, instead of flying on unseen behind About; the
 # trace ends with the quit. Closing About over the menu before that only
 # hides it.
+# Not yet among scripts/test-windows.sh's tests: it has not been run (no
+# Windows build was at hand when it was written).
 # Usage: closed_game_ends.sh WINDOWS_FOLDER LINUX_RUNTIME
 set -u
 
