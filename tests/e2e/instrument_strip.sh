@@ -3,9 +3,9 @@
 # training, enemy-lines and canyon flights, at every engine setting, both
 # read-out displays are whole -- below the dark glass their light rim, and
 # beneath the rim the panel again, all inside the window. Without a window
-# manager, then under openbox. Screenshots of the strip at every engine
-# setting stay in the working directory (strip_FLIGHT_ENGINE.png, and
-# strip_FLIGHT_ENGINE_openbox.png) to be looked at.
+# manager, then (training and enemy lines) under openbox. Screenshots of
+# the strip at every engine setting stay in the working directory
+# (strip_FLIGHT_ENGINE.png, strip_FLIGHT_ENGINE_openbox.png) to be looked at.
 # Usage: instrument_strip.sh RUNTIME_FOLDER. Exit 77: no Xvfb.
 set -u
 runtime=${1:?usage: instrument_strip.sh RUNTIME_FOLDER}
@@ -168,6 +168,12 @@ flights() {
 
 where="no window manager" suffix="" flights
 start_manager
-where="openbox" suffix="_openbox" flights
+wait_for_manager
+# Under openbox, the flights that show bmp/cuadro.bmp (the canyon's strip
+# is another picture, whole since it was drawn).
+where="openbox" suffix="_openbox" strip training 1 2 3 4 5
+where="openbox" suffix="_openbox" glass="64 422" strip_whole training 1 2 3 4 5
+where="openbox" suffix="_openbox" strip lines 1 2 3 4 5 6
+where="openbox" suffix="_openbox" glass="64 422" strip_whole lines 1 2 3 4 5 6
 stop_manager TERM
 exit 0
