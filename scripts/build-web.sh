@@ -110,7 +110,8 @@ build_library() {
 
 build_libraries() {
   # Only what the game uses: video (the window's own surface, no renderer,
-  # no OpenGL), events, audio, timers and files; the dummy drivers stay for
+  # no OpenGL), events, audio, timers, files and gamepads (the browser's
+  # Gamepad API, through SDL's joystick and game controller layers); the dummy drivers stay for
   # the replay driver under Node. Of the blitters, the ones the game's
   # surfaces need (plain copies, colour keys, alpha, 8-bit sources); the
   # generated per-format ones, RLE, YUV and RGB565 tables would only be more
@@ -118,7 +119,7 @@ build_libraries() {
   # general blitter).
   build_library libsdl2 "$SDL_VERSION" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL_THREADS=OFF \
-    -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
+    -DSDL_RENDER=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF -DSDL_JOYSTICK=ON -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
     -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_LOADSO=OFF \
     -DSDL_DISKAUDIO=OFF \
     "-DCMAKE_C_FLAGS=-DSDL_HAVE_BLIT_AUTO=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_YUV=0 -DSDL_HAVE_BLIT_N_RGB565=0"

@@ -9,7 +9,8 @@
 #   4. draws every screen of tests/web/captions/ under Node with the page's
 #      font files (cut down to the glyphs the game can draw) and with the
 #      whole ones: the pictures must be the same;
-#   5. drives the page in headless Chromium (tests/web/).
+#   5. drives the page in headless Chromium (tests/web/);
+#   6. the site, each file gzip -9 as a server would send it, stays under 2 MB.
 # Prints how long each part took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -88,9 +89,19 @@ browser_tests() {
   (cd tests/web && node --test --test-concurrency=1 ./*.test.mjs)
 }
 
+site_size() {
+  local total=0 file
+  while IFS= read -r -d '' file; do
+    total=$((total + $(gzip -9c "$file" | wc -c)))
+  done < <(find build-web/dist -type f -print0)
+  echo "the site: $total bytes gzip"
+  ((total < 2000000)) || { echo "test-web: the site is $total bytes gzip, not under 2 MB" >&2; return 1; }
+}
+
 part "build" build
 part "replay scenarios under Node" node_replays
 part "benchmark flights, Node against native" same_flights
 part "the page's fonts against the whole files" same_captions
 part "browser tests (headless Chromium)" browser_tests
+part "site size" site_size
 printf 'test-web: %s\n' "${TIMES[@]}"

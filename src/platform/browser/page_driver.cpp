@@ -29,7 +29,11 @@ EM_JS(void, PutCanvasPixels, (const void* pixels, int width, int height), {
 }  // namespace
 
 PageDriver::PageDriver(tk::Application& app, SdlBackend& backend)
-    : app_(app), backend_(backend), keyboard_(app), startTicks_(SDL_GetTicks64()) {
+    : app_(app), backend_(backend), keyboard_(app), gamepad_(app), startTicks_(SDL_GetTicks64()) {
+  gamepad_.Mapping().OnPointerMoved = [this](tk::Point p) {
+    padPointer_ = p;
+    padPointerShown_ = boxesChanged_ = true;
+  };
   // The page's canvas is the one window; the desktop around it is the page.
   window_ = SDL_CreateWindow(app_.Title().c_str(), 0, 0, kGameArea.width, kGameArea.height, 0);
   if (window_ == nullptr) throw std::runtime_error(std::string("no canvas to draw on: ") + SDL_GetError());
@@ -142,14 +146,36 @@ void PageDriver::Mouse(const SDL_Event& e, tk::Point desktop) {
   if (pressed.screen != nullptr) app_.ReleaseMouse(*pressed.screen, Relative(desktop, pressed.screen->Bounds()));
 }
 
+namespace {
+
+// A plain arrow, black with a white inside, its tip at `tip` of the surface.
+void DrawArrow(SDL_Surface* surface, tk::Point tip) {
+  constexpr int kRows = 13;
+  const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+  const Uint32 white = SDL_MapRGB(surface->format, 255, 255, 255);
+  for (int row = 0; row < kRows; ++row) {
+    const int width = row < kRows - 1 ? row + 1 : kRows / 2;
+    SDL_Rect edge{tip.x, tip.y + row, width, 1};
+    SDL_FillRect(surface, &edge, black);
+    if (row > 1 && row < kRows - 1) {
+      SDL_Rect inside{tip.x + 1, tip.y + row, width - 2, 1};
+      SDL_FillRect(surface, &inside, white);
+    }
+  }
+}
+
+}  // namespace
+
 void PageDriver::Handle(const SDL_Event& e) {
-  if (keyboard_.Handle(e)) return;
+  if (keyboard_.Handle(e) || gamepad_.Handle(e)) return;
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       Mouse(e, {kGameArea.left + e.button.x, kGameArea.top + e.button.y});
       break;
     case SDL_MOUSEMOTION:
+      gamepad_.Mapping().PointerAt({kGameArea.left + e.motion.x, kGameArea.top + e.motion.y});
+      boxesChanged_ = boxesChanged_ || std::exchange(padPointerShown_, false);
       Mouse(e, {kGameArea.left + e.motion.x, kGameArea.top + e.motion.y});
       break;
     case SDL_WINDOWEVENT:
@@ -167,6 +193,7 @@ void PageDriver::Present() {
   if (order != shown_ || app_.ActiveScreen() != shownActive_) changed = true;
   if (!changed) return;
   ComposeDesktop(app_, backend_, frame_, {kGameArea.left, kGameArea.top});
+  if (padPointerShown_) DrawArrow(frame_, {padPointer_.x - kGameArea.left, padPointer_.y - kGameArea.top});
   PutCanvasPixels(frame_->pixels, frame_->w, frame_->h);
   for (tk::Screen* s : order) s->ClearDirty();
   shown_ = order;

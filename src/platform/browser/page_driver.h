@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/gamepad_input.h"
 #include "platform/keyboard_input.h"
 #include "platform/sdl_backend.h"
 #include "toolkit/application.h"
@@ -59,11 +60,16 @@ class PageDriver {
   tk::Application& app_;
   SdlBackend& backend_;
   KeyboardInput keyboard_;
+  GamepadInput gamepad_;
   Uint64 startTicks_ = 0;  // SDL's ticks at the start of the wall clock
   tk::RealTimeClock clock_;
   SDL_Window* window_ = nullptr;
   SDL_Surface* frame_ = nullptr;  // the canvas's pixels, composed
   bool boxesChanged_ = true;
+  // The pointer a pad moves: the page cannot move the mouse's, so the
+  // canvas shows this one until the mouse moves again.
+  bool padPointerShown_ = false;
+  tk::Point padPointer_;
   // Where a press began: its release goes there, as a window system does.
   Target pressed_;
   bool okPressed_ = false;
