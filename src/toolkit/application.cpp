@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "toolkit/control.h"
 #include "toolkit/error.h"
@@ -272,8 +273,6 @@ void Application::PressMouse(Screen& s, Point p, int clicks, bool shift) {
   if (!boxes_.empty() || !s.Visible()) return;  // a box takes all input
   RunEvent([&] {
     if (active_ != &s) {
-      // A click's press and release are one command of a script, at the
-      // release: the activation at the press is a command of its own.
       RecordInput("focus " + s.Name());
       Activate(s);
     }
@@ -292,10 +291,12 @@ void Application::PressMouse(Screen& s, Point p, int clicks, bool shift) {
     pressed_ = c;
     pressedScreen_ = &s;
     if (c != nullptr) {
-      if (c->CanFocus()) s.SetFocus(c);
       const Rect r = c->ScreenBounds();
       pressedAt_ = {p.x - r.left, p.y - r.top};
-      pressedWithShift_ = shift;
+      // The press is written as it happens, before anything it does: keys
+      // typed while the button is held come after it in the script too.
+      RecordInput("mousedown " + PressedName() + " " + CoordinatesOf(pressedAt_) + (shift ? " shift" : ""));
+      if (c->CanFocus()) s.SetFocus(c);
       c->MouseDown(pressedAt_, shift);
     }
   });
@@ -304,32 +305,37 @@ void Application::PressMouse(Screen& s, Point p, int clicks, bool shift) {
 void Application::DragMouse(Screen& s, Point p) {
   if (pressedScreen_ != &s || pressed_ == nullptr) return;
   const Rect r = pressed_->ScreenBounds();
-  pressed_->MouseDrag({p.x - r.left, p.y - r.top});
+  const Point at{p.x - r.left, p.y - r.top};
+  // Only the positions that moved something (a selection, the text's
+  // scroll) are written: skipping the others changes nothing.
+  if (pressed_->MouseDrag(at)) RecordInput("mousedrag " + PressedName() + " " + CoordinatesOf(at));
 }
 
 void Application::ReleaseMouse(Screen& s, Point p) {
-  if (!boxes_.empty()) return;
-  Control* pressed = pressedScreen_ == &s ? pressed_ : nullptr;
-  pressed_ = nullptr;
-  pressedScreen_ = nullptr;
-  if (pressed == nullptr || !s.Visible()) return;
-  // Where the press and the release were on the control matters to an edit
-  // box (the caret, a selection dragged across it) and to whether this is a
-  // click at all; a script says both.
+  if (!boxes_.empty() || pressed_ == nullptr) return;
+  const std::string name = PressedName();
+  Control* pressed = std::exchange(pressed_, nullptr);
+  if (std::exchange(pressedScreen_, nullptr) != &s) {
+    // Let go over another of our windows: no click.
+    RecordInput("mouseup " + name);
+    return;
+  }
+  // Where it was let go, on the pressed control's coordinates: whether this
+  // is a click at all (over another control, over no window, it is not).
   const Rect r = pressed->ScreenBounds();
-  const Point releasedAt{p.x - r.left, p.y - r.top};
-  std::string command = "click " + s.Name() + "." + pressed->Name() + " " + std::to_string(pressedAt_.x) + " " +
-                        std::to_string(pressedAt_.y);
-  if (releasedAt.x != pressedAt_.x || releasedAt.y != pressedAt_.y)
-    command += " " + std::to_string(releasedAt.x) + " " + std::to_string(releasedAt.y);
-  if (pressedWithShift_) command += " shift";
-  RecordInput(command);
+  RecordInput("mouseup " + name + " " + CoordinatesOf({p.x - r.left, p.y - r.top}));
   // The click is delivered on release over the control that was pressed.
-  if (s.HitTest(p) != pressed) return;
+  if (!s.Visible() || s.HitTest(p) != pressed) return;
   RunEvent([&] {
     if (pressed->OnClick) pressed->OnClick();
   });
 }
+
+std::string Application::PressedName() const {
+  return pressedScreen_->Name() + "." + pressed_->Name();
+}
+
+std::string Application::CoordinatesOf(Point p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
 void Application::MoveMouse(Screen& s, Point p) {
   if (!boxes_.empty()) return;
@@ -374,6 +380,11 @@ void Application::PressKey(Key k, bool shift, bool ctrl) {
     Control* f = s->FocusedControl();
     if (f != nullptr && f->Showing()) f->KeyDown(k, shift, ctrl);
   });
+}
+
+void Application::EndAsked() {
+  RecordInput("quit");
+  QuitGame(0);
 }
 
 void Application::CloseWindow(Screen& s) {

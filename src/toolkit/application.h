@@ -95,6 +95,9 @@ class Application {
 
   // --- quitting
   void QuitGame(int code = 0);
+  // The system asked the game to end (a signal, the desktop logging out):
+  // it ends with 0, and a recording says so.
+  void EndAsked();
   bool QuitRequested() const { return quit_; }
   int ExitCode() const { return exitCode_; }
 
@@ -107,6 +110,8 @@ class Application {
   void PressKey(Key k, bool shift = false, bool ctrl = false);
   void CloseWindow(Screen& s);
   void BringToFront(Screen& s);
+  // The control the held mouse button was pressed on (null: none).
+  Control* PressedControl() const { return pressed_; }
   // The control that holds the mouse capture: it gets every mouse move.
   Control* Capture() const { return capture_; }
   void SetCapture(Control* c) { capture_ = c; }
@@ -143,6 +148,8 @@ class Application {
   void RunEvent(F&& fn);
   void AfterEvent();
   void RecordInput(const std::string& command);
+  std::string PressedName() const;
+  static std::string CoordinatesOf(Point p);
   void FireNext();
   static bool Earlier(const Timer* a, const Timer* b);
   void SiftUp(std::size_t at);
@@ -175,7 +182,6 @@ class Application {
   int eventDepth_ = 0;
   Control* pressed_ = nullptr;
   Point pressedAt_;  // on the pressed control
-  bool pressedWithShift_ = false;
   Control* capture_ = nullptr;
   Screen* pressedScreen_ = nullptr;
   std::function<void(const std::string&)> trace_;

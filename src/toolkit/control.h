@@ -83,9 +83,10 @@ class Control {
   std::function<void(char32_t)> OnKeyPress;
 
   // Input, in control-relative coordinates, already dispatched by the
-  // application; the defaults do nothing.
+  // application; the defaults do nothing. A drag answers whether it
+  // changed anything (a recording writes only those).
   virtual void MouseDown(Point, bool /*shift*/) {}
-  virtual void MouseDrag(Point) {}
+  virtual bool MouseDrag(Point) { return false; }
   virtual void MouseMove(Point) {}
   virtual void TypeChar(char32_t) {}
   virtual void KeyDown(Key, bool /*shift*/, bool /*ctrl*/) {}

@@ -115,7 +115,12 @@ void Edit::ScrollToCaret() {
 
 void Edit::MouseDown(Point p, bool shift) { MoveCaret(PositionAt(p.x), shift); }
 
-void Edit::MouseDrag(Point p) { MoveCaret(PositionAt(p.x), true); }
+bool Edit::MouseDrag(Point p) {
+  const std::size_t caret = caret_;
+  const int scroll = scroll_;
+  MoveCaret(PositionAt(p.x), true);
+  return caret_ != caret || scroll_ != scroll;
+}
 
 void Edit::TypeChar(char32_t c) {
   if (settings_.readOnly || !Allowed(c)) return;

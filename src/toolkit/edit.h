@@ -39,7 +39,7 @@ class Edit : public Control {
   bool Windowed() const override { return true; }
   bool CanFocus() const override { return true; }
   void MouseDown(Point p, bool shift) override;
-  void MouseDrag(Point p) override;
+  bool MouseDrag(Point p) override;
   void TypeChar(char32_t c) override;
   void KeyDown(Key k, bool shift, bool ctrl) override;
   void Paint(Canvas& canvas, const Rect& r) override;

@@ -78,7 +78,8 @@ wait_for_end "after Return on the score notice"
 [ "$code" = 0 ] || fail "the game ended with $code"
 traced 'quit 0' || fail "the trace does not end with the quit: $(tail -n2 "$out_dir/played.trace")"
 
-grep -Eq '^click misionlineas\.Image10( -?[0-9]+)*$' "$out_dir/played.replay" || fail "no click on VOLAR in the script"
+grep -Eq '^mousedown misionlineas\.Image10 -?[0-9]+ -?[0-9]+$' "$out_dir/played.replay" &&
+  grep -Eq '^mouseup misionlineas\.Image10 -?[0-9]+ -?[0-9]+$' "$out_dir/played.replay" || fail "no click on VOLAR in the script"
 grep -Eq '^key 6$' "$out_dir/played.replay" || fail "no engine 6 in the script"
 grep -Eq '^key a$' "$out_dir/played.replay" && grep -Eq '^key z$' "$out_dir/played.replay" ||
   fail "no climbs and dives in the script"

@@ -188,7 +188,7 @@ TEST(InputRecording, ANameEditedInTheBoxReplaysToTheSameRecord) {
 
   const std::string recorded = Joined(lines);
   for (const char* command : {"\npress Backspace\n", "\npress shift+End\n", "\nclipboard ZoéLuz\n",
-                              "\npress ctrl+V\n", "\nclick bomba.Edit1 2 "})
+                              "\npress ctrl+V\n", "\nmousedown bomba.Edit1 2 "})
     EXPECT_NE(recorded.find(command), std::string::npos) << command << " in\n" << recorded;
   const testing_support::ReplayResult replayed = testing_support::RunReplay(recorded);
   EXPECT_EQ(replayed.exitCode, 0) << replayed.stderrText;

@@ -50,6 +50,11 @@ class Runner {
   // Presses and releases the mouse on a control: one press for each entry
   // of `clicks`, the window system's click count of that press.
   void Mouse(const Command& command, std::initializer_list<int> clicks);
+  // mousedown, mousedrag, mouseup: one part of a click, as a recording writes it.
+  void HeldMouse(const Command& command);
+  // The point `onControl` of c on its screen; a note when a player's mouse
+  // there would not reach c.
+  tk::Point Reach(tk::Screen& s, tk::Control& c, tk::Point onControl);
   void Print(const std::string& what);
   void Pad(const Command& c);
 
@@ -93,28 +98,51 @@ std::pair<tk::Screen*, tk::Control*> Runner::ControlNamed(const std::string& dot
   return {&s, c};
 }
 
+tk::Point Runner::Reach(tk::Screen& s, tk::Control& c, tk::Point onControl) {
+  const tk::Rect r = c.ScreenBounds();
+  const tk::Point p{r.left + onControl.x, r.top + onControl.y};
+  const std::string name = s.Name() + "." + c.Name();
+  if (app().BoxOpen()) {
+    Line("note a box is open: it takes nothing but its own input");
+  } else if (!s.Visible()) {
+    Line("note " + s.Name() + " is hidden");
+  } else {
+    tk::Control* hit = app().ControlAt(s, p);
+    if (hit != &c) Line("note the mouse reaches " + s.Name() + (hit ? "." + hit->Name() : "") + ", not " + name);
+  }
+  return p;
+}
+
 void Runner::Mouse(const Command& command, std::initializer_list<int> clicks) {
   auto [s, c] = ControlNamed(command.argument);
   const tk::Rect r = c->ScreenBounds();
   const tk::Point centre{r.width / 2, r.height / 2};
-  const tk::Point pressed = command.atPoint ? command.pressed : centre;
+  const tk::Point p = Reach(*s, *c, command.atPoint ? command.pressed : centre);
   const tk::Point released = command.atPoint ? command.released : centre;
-  const tk::Point p{r.left + pressed.x, r.top + pressed.y};
   const tk::Point q{r.left + released.x, r.top + released.y};
-  if (app().BoxOpen()) {
-    Line("note a box is open: it takes nothing but its own input");
-  } else if (!s->Visible()) {
-    Line("note " + s->Name() + " is hidden");
-  } else {
-    tk::Control* hit = app().ControlAt(*s, p);
-    if (hit != c) Line("note the mouse reaches " + s->Name() + (hit ? "." + hit->Name() : "") + ", not " + command.argument);
-  }
   for (int count : clicks) {
     if (app().QuitRequested()) break;
     app().PressMouse(*s, p, count, command.shift);
     if (q.x != p.x || q.y != p.y) app().DragMouse(*s, q);
     app().ReleaseMouse(*s, q);
   }
+}
+
+void Runner::HeldMouse(const Command& command) {
+  auto [s, c] = ControlNamed(command.argument);
+  if (command.verb == Verb::MouseDown) {
+    app().PressMouse(*s, Reach(*s, *c, command.pressed), 1, command.shift);
+    return;
+  }
+  if (app().PressedControl() != c) Line("note the mouse is not held on " + command.argument);
+  const tk::Rect r = c->ScreenBounds();
+  // Let go over another window: far from every control.
+  const tk::Point p = command.atPoint ? tk::Point{r.left + command.pressed.x, r.top + command.pressed.y}
+                                      : tk::Point{-(1 << 20), -(1 << 20)};
+  if (command.verb == Verb::MouseDrag)
+    app().DragMouse(*s, p);
+  else
+    app().ReleaseMouse(*s, p);
 }
 
 void Runner::Print(const std::string& what) {
@@ -162,6 +190,9 @@ bool Runner::Execute(const Command& c) {
     case Verb::Click: Mouse(c, {1}); break;
     case Verb::DblClick: Mouse(c, {1, 2}); break;
     case Verb::DblPress: Mouse(c, {2}); break;
+    case Verb::MouseDown:
+    case Verb::MouseDrag:
+    case Verb::MouseUp: HeldMouse(c); break;
     case Verb::Press: app().PressKey(c.key, c.shift, c.ctrl); break;
     case Verb::Clipboard: app().clipboard = tk::ToUtf8(c.text); break;
     case Verb::Key:
@@ -177,6 +208,7 @@ bool Runner::Execute(const Command& c) {
       break;
     case Verb::Close: app().CloseWindow(ScreenNamed(c.argument)); break;
     case Verb::Focus: app().BringToFront(ScreenNamed(c.argument)); break;
+    case Verb::Quit: app().EndAsked(); break;
     case Verb::Print: Print(c.argument); break;
     case Verb::Pad: Pad(c); break;
     case Verb::Shot: {

@@ -11,10 +11,12 @@ namespace replay {
 namespace {
 
 const std::map<std::string, Verb> kVerbs = {
-    {"wait", Verb::Wait},   {"click", Verb::Click}, {"dblclick", Verb::DblClick}, {"dblpress", Verb::DblPress},
-    {"key", Verb::Key},     {"type", Verb::Type},   {"press", Verb::Press},       {"clipboard", Verb::Clipboard},
-    {"ok", Verb::Ok},       {"close", Verb::Close}, {"focus", Verb::Focus},
-    {"print", Verb::Print}, {"shot", Verb::Shot},   {"pad", Verb::Pad},
+    {"wait", Verb::Wait},       {"click", Verb::Click},         {"dblclick", Verb::DblClick},
+    {"dblpress", Verb::DblPress}, {"mousedown", Verb::MouseDown}, {"mousedrag", Verb::MouseDrag},
+    {"mouseup", Verb::MouseUp}, {"key", Verb::Key},             {"type", Verb::Type},
+    {"press", Verb::Press},     {"clipboard", Verb::Clipboard}, {"ok", Verb::Ok},
+    {"close", Verb::Close},     {"focus", Verb::Focus},         {"quit", Verb::Quit},
+    {"print", Verb::Print},     {"shot", Verb::Shot},           {"pad", Verb::Pad},
 };
 
 
@@ -78,6 +80,22 @@ bool ParsePad(const std::string& rest, Command& c) {
   return words.size() == 1 || tk::ParsePadButton(words[1], c.padButton);
 }
 
+// "S.C X Y" with what else `extra` allows: "shift" at the end (mousedown),
+// no point at all (mouseup).
+enum class Extra { None, Shift, PointOptional };
+bool ParseMouse(const std::string& rest, Extra extra, Command& c) {
+  std::vector<std::string> words = Words(rest);
+  if (words.empty() || words[0].find('.') == std::string::npos) return false;
+  c.argument = words[0];
+  if (extra == Extra::Shift && words.size() == 4 && words.back() == "shift") {
+    c.shift = true;
+    words.pop_back();
+  }
+  if (extra == Extra::PointOptional && words.size() == 1) return true;
+  c.atPoint = true;
+  return words.size() == 3 && ToInt(words[1], c.pressed.x) && ToInt(words[2], c.pressed.y);
+}
+
 }  // namespace
 
 std::vector<Command> ParseScript(std::istream& in, std::optional<ParseError>& error) {
@@ -130,7 +148,17 @@ std::vector<Command> ParseScript(std::istream& in, std::optional<ParseError>& er
         break;
       }
       case Verb::Ok:
-        if (!TrimRight(rest).empty()) return fail("ok takes nothing");
+      case Verb::Quit:
+        if (!TrimRight(rest).empty()) return fail(TrimRight(word) + " takes nothing");
+        break;
+      case Verb::MouseDown:
+        if (!ParseMouse(rest, Extra::Shift, c)) return fail("expected SCREEN.CONTROL X Y [shift]");
+        break;
+      case Verb::MouseDrag:
+        if (!ParseMouse(rest, Extra::None, c)) return fail("expected SCREEN.CONTROL X Y");
+        break;
+      case Verb::MouseUp:
+        if (!ParseMouse(rest, Extra::PointOptional, c)) return fail("expected SCREEN.CONTROL [X Y]");
         break;
       case Verb::Click:
         if (!ParseClick(rest, c)) return fail("expected SCREEN.CONTROL [X Y [X2 Y2]] [shift]");

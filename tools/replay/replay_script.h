@@ -12,7 +12,10 @@
 
 namespace replay {
 
-enum class Verb { Wait, Click, DblClick, DblPress, Key, Type, Press, Clipboard, Ok, Close, Focus, Print, Shot, Pad };
+enum class Verb {
+  Wait, Click, DblClick, DblPress, MouseDown, MouseDrag, MouseUp,
+  Key, Type, Press, Clipboard, Ok, Close, Focus, Quit, Print, Shot, Pad
+};
 
 // What a `pad` line does with the gamepad.
 enum class PadAction { Down, Up, Press, Axis, Plug, Unplug };
@@ -25,9 +28,11 @@ struct Command {
   std::u32string text;    // key, type, clipboard
   // A click where the player made it, not at the control's centre: pressed
   // at `pressed`, let go at `released` (on the control's own coordinates).
+  // mousedown, mousedrag and mouseup: the one point in `pressed`; a mouseup
+  // without one was let go over another window.
   bool atPoint = false;
   tk::Point pressed, released;
-  bool shift = false;  // click, press
+  bool shift = false;  // click, mousedown, press
   bool ctrl = false;   // press
   tk::Key key = tk::Key::Other;  // press
   PadAction padAction = PadAction::Press;      // pad
