@@ -1,7 +1,9 @@
 // Tarnu: the game in real windows.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/cpu_time.h"
+#include "platform/files.h"
 #include "platform/line_file.h"
 #include "platform/sdl_backend.h"
 #include "platform/sdl_system.h"
@@ -40,10 +43,21 @@ void ExitAfterFirstFrameIfAsked(platform::WindowDriver& driver, tk::Application&
 }
 
 // --trace: the replay driver's trace lines on stdout, each as it happens.
-void PrintTrace(const std::string& line) {
-  std::fputs((line + "\n").c_str(), stdout);
-  std::fflush(stdout);
-}
+// When the reader goes away (a pipe into `head`), the trace stops there and
+// the game plays on.
+class TracePrinter {
+ public:
+  void operator()(const std::string& line) {
+    if (gone_) return;
+    if (std::fputs((line + "\n").c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return;
+    gone_ = true;
+    std::fprintf(stderr, "tarnu: the trace could not be written on (%s); it stops here, the game goes on\n",
+                 std::strerror(errno));
+  }
+
+ private:
+  bool gone_ = false;
+};
 
 // --record FILE: what the player does, as a replay script, line by line.
 class Recording {
@@ -57,15 +71,29 @@ class Recording {
 
  private:
   void Write(const std::string& line) {
-    if (file_->Write(line) || failed_) return;
+    if (failed_ || file_->Write(line)) return;
     failed_ = true;  // the game goes on; the player hears of it once
     std::fprintf(stderr, "tarnu: the recording could not be written on; it ends before this line: %s\n",
                  line.c_str());
   }
   std::unique_ptr<platform::LineFile> file_;
+  bool failed_ = false;  // before script_, whose first line is written as it is made
   tk::ScriptRecorder script_;
-  bool failed_ = false;
 };
+
+// A recording never goes over the game's own files (the record, the
+// pictures, the sounds): true, with the reason on stderr, for one that would.
+bool RefusedAsGameFile(const std::string& path) {
+  for (const std::string& own : tarnu::GameOwnFiles()) {
+    if (!platform::SameFileOrInside(path, own)) continue;
+    std::fprintf(stderr,
+                 "tarnu: --record %s: that is %s, one of the game's own files; the recording needs a file of its "
+                 "own (say partida.replay)\n",
+                 path.c_str(), own.c_str());
+    return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -86,8 +114,10 @@ int main(int argc, char* argv[]) {
     std::printf("tarnu %s\n", TARNU_VERSION);
     return 0;
   }
+  platform::SurviveClosedPipes();
   std::unique_ptr<Recording> recording;
   if (!options->recordPath.empty()) {
+    if (RefusedAsGameFile(options->recordPath)) return 2;
     auto file = platform::LineFile::Create(options->recordPath, error);
     if (!file) {
       std::fprintf(stderr, "tarnu: cannot write %s: %s\n", options->recordPath.c_str(), error.c_str());
@@ -99,7 +129,8 @@ int main(int argc, char* argv[]) {
     platform::SdlSystem sdl(platform::Mode::Windows);
     platform::SdlBackend backend(sdl.Audible());
     tk::Application app(backend);
-    if (options->trace) app.SetTraceSink(PrintTrace);
+    TracePrinter trace;
+    if (options->trace) app.SetTraceSink([&trace](const std::string& line) { trace(line); });
     if (recording) recording->Attach(app);
     std::unique_ptr<tarnu::Game> game;
     try {
@@ -121,7 +152,7 @@ int main(int argc, char* argv[]) {
     ExitAfterFirstFrameIfAsked(driver, app);
     const int code = driver.Run();
     if (recording) recording->End(app.Now());
-    if (options->trace) PrintTrace(std::to_string(app.Now()) + " quit " + std::to_string(code));
+    if (options->trace) trace(std::to_string(app.Now()) + " quit " + std::to_string(code));
     return code;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tarnu: %s\n", e.what());

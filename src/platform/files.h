@@ -30,6 +30,15 @@ int ReadFileStart(const std::string& path, std::size_t limit, std::string& out);
 // administrator); a link named `path` is replaced, never written through.
 int ReplaceFile(const std::string& path, const std::string& tempPath, std::string_view bytes);
 
+// Whether `path` names the file or folder `own`, or lies inside that folder:
+// by any spelling of it ("./", "..", a link, another name of the same file),
+// whether it exists yet or not.
+bool SameFileOrInside(const std::string& path, const std::string& own);
+
+// A write into a pipe whose reader has gone fails (EPIPE) instead of ending
+// the program (a trace piped into `head`).
+void SurviveClosedPipes();
+
 // std::fopen for a UTF-8 name on every system (Windows' own fopen reads the
 // name in the ANSI code page): null, with errno set, when it cannot be opened.
 std::FILE* OpenStream(const std::string& path, const char* mode);

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <climits>
-#include <stdexcept>
+
+#include "toolkit/error.h"
 
 namespace platform {
 
@@ -40,6 +41,11 @@ std::string FontLibrary::FileFor(const std::string& layoutFamily, bool bold) {
   return std::string("fonts/") + (bold ? chosen->bold : chosen->regular);
 }
 
+void FontLibrary::OpenAll() {
+  for (const StandIn& s : kStandIns)
+    for (const bool bold : {false, true}) Get({.family = s.layoutFamily, .bold = bold});
+}
+
 TTF_Font* FontLibrary::Get(const tk::Font& font) {
   const int px = font.pixels > 0 ? font.pixels : 11;
   auto key = std::make_tuple(font.family, font.bold, px);
@@ -52,7 +58,7 @@ TTF_Font* FontLibrary::Get(const tk::Font& font) {
   TTF_Font* f = mapped->Data() != nullptr && mapped->Size() < INT_MAX
                     ? TTF_OpenFontRW(SDL_RWFromConstMem(mapped->Data(), static_cast<int>(mapped->Size())), 1, px)
                     : TTF_OpenFont(file.c_str(), px);
-  if (f == nullptr) throw std::runtime_error("cannot open font " + file + ": " + TTF_GetError());
+  if (f == nullptr) throw tk::StartupError("Cannot open font file " + file);
   // The fonts' own hinting snaps stems and the word space to whole pixels, as
   // the bitmap UI fonts drew them; like those, no kerning pulls a capital
   // into the space before it ("TU" after "INTRODUCE").

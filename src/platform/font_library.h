@@ -22,9 +22,11 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  // The open font for a layout font; never null (throws when its file cannot
-  // be opened).
+  // The open font for a layout font; never null (throws tk::StartupError
+  // when its file cannot be opened).
   TTF_Font* Get(const tk::Font& font);
+  // Opens every shipped font file once (throws as Get does).
+  void OpenAll();
   // The shipped file, relative to the game's folder ("fonts/NAME.ttf"), that
   // stands in for a layout family; an unknown family gets the screen font's.
   static std::string FileFor(const std::string& layoutFamily, bool bold);

@@ -22,6 +22,7 @@ class SdlBackend : public tk::Backend {
   std::shared_ptr<tk::Picture> LoadPicture(const std::string& path, const std::string& pathAsNamed) override;
   std::shared_ptr<tk::Picture> PictureFromMemory(const unsigned char* data, std::size_t size) override;
   std::unique_ptr<tk::SoundClip> OpenSound(const std::string& path, std::string& error) override;
+  void OpenFonts() override { fonts_.OpenAll(); }
   tk::Size MeasureText(std::string_view utf8, const tk::Font& font) override;
   int LineHeight(const tk::Font& font) override;
   bool ToWindows1252(std::string_view utf8, std::string& out) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <cstdio>
 #include <thread>
 #include <utility>
@@ -342,7 +343,7 @@ void WindowDriver::Handle(const SDL_Event& e) {
     case SDL_QUIT:
       // Closing windows arrives as window events; a quit event is the system
       // asking the program to end (a terminal's Ctrl+C, a logout): end cleanly.
-      app_.QuitGame(0);
+      app_.EndAsked();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -481,7 +482,13 @@ void WindowDriver::ShowStartupFailure(const std::string& message) {
   box.kind = tk::MessageBox::Kind::StartupFailure;
   box.title = "Application Error";
   box.text = message;
-  box.Layout(backend, {0, 0, 1024, 768}, 0);
+  try {
+    box.Layout(backend, {0, 0, 1024, 768}, 0);
+  } catch (const std::exception&) {
+    // Our own fonts cannot draw it (one of them is the fault): the system's box.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Application Error", message.c_str(), nullptr);
+    return;
+  }
   WatchWindowSystem();
   std::string complaint;
   const int scale = PlaceGameArea(ReadScaleHints(), {0, 0, box.bounds.width, box.bounds.height}, complaint).scale;

@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include "records/records_file.h"
+
 namespace tarnu {
 
 std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -17,6 +19,11 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
         error = "--record needs the name of the file to write";
         return std::nullopt;
       }
+      if (args[i + 1].starts_with("-")) {
+        error = "--record needs the name of the file to write, not \"" + args[i + 1] +
+                "\" (a file whose name starts with \"-\": ./" + args[i + 1] + ")";
+        return std::nullopt;
+      }
       options.recordPath = args[++i];
     } else {
       error = "unknown argument \"" + arg + "\"";
@@ -24,6 +31,10 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
     }
   }
   return options;
+}
+
+std::vector<std::string> GameOwnFiles() {
+  return {kRecordFileName, kRecordTempName, "bmp", "viones", "sfx", "fonts"};
 }
 
 }  // namespace tarnu

@@ -19,9 +19,13 @@ struct GameOptions {
 
 inline constexpr const char* kUsage = "usage: tarnu [--record FILE] [--trace] [--version]";
 
+// The files and folders of the game's own folder that the game reads or
+// writes: a recording goes into none of them.
+std::vector<std::string> GameOwnFiles();
+
 // The options of the arguments after the program's name; none, with the
 // reason in `error`, for an argument it does not know or one left without
-// its value.
+// its value, or a value that looks like an option (`--record --trace`).
 std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 }  // namespace tarnu

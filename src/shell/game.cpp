@@ -50,6 +50,7 @@ std::function<void()> Create(T*& global) {
 
 Game::Game() {
   tk::App().SetTitle("Tarnu");
+  tk::App().GetBackend().OpenFonts();
   try {
     ForEachScreenGlobal([this](auto*& global) { destroyers_.push_back(Create(global)); });
   } catch (...) {

@@ -70,6 +70,9 @@ class Backend {
   virtual std::shared_ptr<Picture> PictureFromMemory(const unsigned char* data, std::size_t size) = 0;
   // Opens a WAV file. On failure returns null and sets error to the reason.
   virtual std::unique_ptr<SoundClip> OpenSound(const std::string& path, std::string& error) = 0;
+  // Opens every font the screens may use, before any screen is made: a
+  // missing or damaged font file is a start-up fault (throws StartupError).
+  virtual void OpenFonts() {}
   virtual Size MeasureText(std::string_view utf8, const Font& font) = 0;
   virtual int LineHeight(const Font& font) = 0;
   // Windows-1252, the character set of the game's text files. Encoding

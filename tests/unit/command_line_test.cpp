@@ -25,7 +25,9 @@ TEST(CommandLine, ItsOptionsAndWhatItRefuses) {
       {{}, true, "", false},
       {{"--trace"}, true, "", true},
       {{"--record", "game.replay"}, true, "game.replay", false},
-      {{"--record", "--trace"}, true, "--trace", false},  // a file may have any name
+      {{"--record", "--trace"}, false, "", false},  // an option, not a file: ./--trace is one
+      {{"--record", "-"}, false, "", false},
+      {{"--record", "./--trace"}, true, "./--trace", false},
       {{"--trace", "--record", "a b.replay"}, true, "a b.replay", true},
       {{"--version"}, true, "", false, true},
       {{"--record"}, false, "", false},

@@ -11,6 +11,7 @@
 #include "platform/desktop_shot.h"
 #include "platform/sdl_backend.h"
 #include "platform/surface_canvas.h"
+#include "scratch_folder.h"
 #include "toolkit/screen.h"
 
 namespace testing_support {
@@ -48,7 +49,7 @@ class PaintedScreen {
 // A 24-bit BMP of width x height: the left half `left`, the right half `right`.
 inline std::filesystem::path WriteHalvesBmp(const std::string& name, int width, int height, tk::Color left,
                                             tk::Color right) {
-  const auto path = std::filesystem::temp_directory_path() / ("tarnu_test_" + name);
+  const auto path = testing_support::ProgramScratch().Path() / name;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_BGR24);
   const SDL_Rect l{0, 0, width / 2, height};
   const SDL_Rect r{width / 2, 0, width - width / 2, height};

@@ -1,4 +1,4 @@
-// A fresh folder under /tmp for one test, removed with everything in it;
+// A fresh folder in the system's temporary folder ($TMPDIR, else /tmp) for one test, removed with everything in it;
 // optionally the working directory while the test runs, with the game's
 // asset folders linked in, so tests running side by side never share a
 // RECORD.TXT.
@@ -21,7 +21,7 @@ class ScratchFolder {
   enum class Enter { No, WithAssets };
 
   explicit ScratchFolder(Enter enter = Enter::No) {
-    std::string pattern = "/tmp/tarnu-test-XXXXXX";
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarnu-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
     if (enter == Enter::WithAssets) {
@@ -52,6 +52,13 @@ class ScratchFolder {
   std::filesystem::path path_;
   std::filesystem::path previous_;
 };
+
+// A scratch folder for the whole test program, made at its first use and
+// removed at the program's end: for files that many tests share.
+inline const ScratchFolder& ProgramScratch() {
+  static const ScratchFolder folder;
+  return folder;
+}
 
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -44,7 +44,7 @@ std::string ErrorOf(tk::Image& image, const std::string& path) {
 }
 
 std::filesystem::path WriteFile(const std::string& name, const std::string& bytes) {
-  const auto path = std::filesystem::temp_directory_path() / ("tarnu_test_" + name);
+  const auto path = testing_support::ProgramScratch().Path() / name;
   std::ofstream(path, std::ios::binary) << bytes;
   return path;
 }

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,5 +194,7 @@ int ReplaceFile(const std::string& path, const std::string& tempPath, std::strin
 }
 
 std::FILE* OpenStream(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+
+void SurviveClosedPipes() { signal(SIGPIPE, SIG_IGN); }
 
 }  // namespace platform

@@ -202,4 +202,7 @@ std::FILE* OpenStream(const std::string& path, const char* mode) {
   return _wfopen(wide->c_str(), wideMode.c_str());
 }
 
+// Windows has no signal for it: the write fails as it is.
+void SurviveClosedPipes() {}
+
 }  // namespace platform
