@@ -1,0 +1,1 @@
+file(WRITE ${WORK}/fonts/LiberationSerif-Regular.ttf "this is no font")

@@ -1,0 +1,1 @@
+file(REMOVE ${WORK}/fonts/DejaVuSans-Bold.ttf)
