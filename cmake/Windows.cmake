@@ -10,9 +10,14 @@
 #
 # `cmake --install` lays them out in one folder, the folder the game runs
 # in and keeps RECORD.TXT in; `cpack` (the target `package`) zips that
-# folder as dist/tarnu-windows-x86_64.zip.
+# folder as dist/tarnu-VERSION-windows-x86_64.zip.
 
 set_target_properties(tarnu PROPERTIES WIN32_EXECUTABLE TRUE)
+# The linker writes no time into the programs: the same sources give the
+# same bytes (a release is reproducible).
+foreach(program tarnu tarnu-replay)
+  target_link_options(${program} PRIVATE LINKER:--no-insert-timestamp)
+endforeach()
 
 # The icon: the window icon stored in the game, written out by the build
 # machine's tarnu-icon-png and turned into an .ico of the usual sizes.
@@ -60,7 +65,7 @@ install(DIRECTORY ${TARNU_RUNTIME_DIR}/fonts DESTINATION . FILES_MATCHING PATTER
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME tarnu)
-set(CPACK_PACKAGE_FILE_NAME tarnu-windows-x86_64)
+set(CPACK_PACKAGE_FILE_NAME tarnu-${TARNU_VERSION}-windows-x86_64)
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/dist)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds the game for 64-bit Windows and writes
-# build-windows/dist/tarnu-windows-x86_64.zip.
+# build-windows/dist/tarnu-VERSION-windows-x86_64.zip.
 #
 # Installs what it needs from Debian (the MinGW-w64 compiler, CMake, the
 # native build's packages for the asset builder), adds a deb-src entry for
@@ -11,7 +11,12 @@
 #
 #   TARNU_WINDOWS_BUILD_DIR  the Windows build folder (build-windows)
 #   TARNU_WINDOWS_PREFIX     a finished library folder of an earlier build, used as it is
+#   TARNU_HOST_BUILD         a native build folder of this project whose tools to use
 #   TARNU_JOBS               parallel compile jobs (all processors)
+#   TARNU_VERSION_SUFFIX     text after the version ("+dirty": scripts/release.sh --dirty)
+#
+# The zip's entries are in name order, each with the time SOURCE_DATE_EPOCH
+# (or of the last commit) and no owner: strip-nondeterminism makes them so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 TARNU_ROOT=$PWD
@@ -25,7 +30,7 @@ SUDO=""
 # --- Debian packages ------------------------------------------------------
 PACKAGES=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  cmake ninja-build pkg-config dpkg-dev zip
+  cmake ninja-build pkg-config dpkg-dev zip strip-nondeterminism
   # The asset builder and the icon writer run on the build machine.
   build-essential libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   imagemagick
@@ -69,15 +74,27 @@ flock -u 9
 
 # --- The build machine's tools --------------------------------------------
 # The asset builder and the icon writer run here: a native build of just
-# those two, whose exported targets the cross build imports.
-HOST_BUILD=$(realpath -m "$BUILD_DIR/host")
-cmake -S . -B "$HOST_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTARNU_BENCH=OFF >/dev/null
+# those two, whose exported targets the cross build imports; or those of a
+# native build folder made before (TARNU_HOST_BUILD: scripts/release.sh
+# gives the Debian package's).
+if [ -n "${TARNU_HOST_BUILD:-}" ]; then
+  HOST_BUILD=$(realpath "$TARNU_HOST_BUILD")
+else
+  HOST_BUILD=$(realpath -m "$BUILD_DIR/host")
+  cmake -S . -B "$HOST_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTARNU_BENCH=OFF >/dev/null
+fi
 cmake --build "$HOST_BUILD" --target tarnu-asset-builder tarnu-icon-png -j"$TARNU_JOBS"
 
 # --- The game -------------------------------------------------------------
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TARNU_ROOT/cmake/mingw-w64-x86_64.cmake" \
   -DTARNU_WINDOWS_PREFIX="$PREFIX" -DTARNU_HOST_BUILD="$HOST_BUILD" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTARNU_BENCH=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTARNU_BENCH=OFF \
+  -DTARNU_VERSION_SUFFIX="${TARNU_VERSION_SUFFIX:-}" >/dev/null
 cmake --build "$BUILD_DIR" -j"$TARNU_JOBS"
+rm -rf "$BUILD_DIR/dist"
 (cd "$BUILD_DIR" && cpack -G ZIP >/dev/null)
-echo "Windows release: $BUILD_DIR/dist/tarnu-windows-x86_64.zip ($(du -k "$BUILD_DIR/dist/tarnu-windows-x86_64.zip" | cut -f1) KiB)"
+zip=$(echo "$BUILD_DIR"/dist/tarnu-*-windows-x86_64.zip)
+[ -f "$zip" ] || { echo "cpack wrote no $BUILD_DIR/dist/tarnu-VERSION-windows-x86_64.zip" >&2; exit 1; }
+epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
+strip-nondeterminism --type zip --timestamp "$epoch" "$zip" >/dev/null
+echo "Windows release: $zip ($(du -k "$zip" | cut -f1) KiB)"

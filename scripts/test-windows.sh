@@ -29,8 +29,9 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 folder="$unpacked/Juegos de Ñandú y Łódź"
 mkdir "$folder"
-unzip -q "${TARNU_WINDOWS_BUILD_DIR:-build-windows}/dist/tarnu-windows-x86_64.zip" -d "$folder"
-game="$folder/tarnu-windows-x86_64"
+zip=$(echo "${TARNU_WINDOWS_BUILD_DIR:-build-windows}"/dist/tarnu-*-windows-x86_64.zip)
+unzip -q "$zip" -d "$folder"
+game="$folder/$(basename "$zip" .zip)"
 
 failed=0
 for test in release_contents replay_traces real_window records_save; do

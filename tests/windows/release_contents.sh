@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The unpacked zip holds the whole game: both programs with their icon and
-# version resources, LEEME.txt, every picture, sound and font of the Linux
+# version resources (the Linux build's version, which tarnu-replay.exe
+# --version prints too), LEEME.txt, every picture, sound and font of the Linux
 # build (the same bytes), and every DLL a program or a DLL of the zip
 # imports, unless Windows itself has it (it is in Wine's system32).
 # Usage: release_contents.sh WINDOWS_FOLDER LINUX_RUNTIME
@@ -26,6 +27,20 @@ for program in tarnu.exe tarnu-replay.exe; do
   grep -qx e <<<"$types" || problems+=("$program has no icon")
   grep -qx 10 <<<"$types" || problems+=("$program has no version information")
 done
+
+# The version the Linux build prints, in each program's properties (UTF-16
+# strings), and from tarnu-replay.exe itself.
+version=$("$linux/tarnu-replay" --version | cut -d' ' -f2)
+for program in tarnu.exe tarnu-replay.exe; do
+  [ -f "$windows/$program" ] || continue
+  strings=$(strings -e l "$windows/$program")
+  for key in FileVersion ProductVersion; do
+    grep -A1 -x "$key" <<<"$strings" | tail -n1 | grep -qxF "$version" ||
+      problems+=("$program's $key is not $version")
+  done
+done
+said=$(cd "$work" && win "$windows/tarnu-replay.exe" --version 2>&1 | tr -d '\r')
+[ "$said" = "tarnu-replay $version" ] || problems+=("tarnu-replay.exe --version says \"$said\", not $version")
 
 # The game's files, as the Linux build has them.
 assets=0
@@ -59,5 +74,5 @@ if ((${#problems[@]})); then
   printf 'FAIL: %s\n' "${problems[@]}"
   exit 1
 fi
-echo "ok: the zip holds both programs (icon, version), LEEME.txt, the $assets files of bmp, viones, sfx and" \
+echo "ok: the zip holds both programs (icon, version $version), LEEME.txt, the $assets files of bmp, viones, sfx and" \
   "fonts, and the DLLs: $(cd "$windows" && ls ./*.dll | xargs -n1 basename | tr '\n' ' ')"
