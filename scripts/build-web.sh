@@ -183,9 +183,13 @@ export PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig"
 if [ -f "$WEB_BUILD/CMakeCache.txt" ] && ! grep -q "^TARNU_WEB_LIBRARIES:PATH=$PREFIX\$" "$WEB_BUILD/CMakeCache.txt"; then
   rm -f "$WEB_BUILD/CMakeCache.txt"
 fi
+# TARNU_VERSION_SUFFIX: text after the version ("+dirty": scripts/release.sh --dirty).
 if [ ! -f "$WEB_BUILD/CMakeCache.txt" ]; then
   emcmake cmake -S . -B "$WEB_BUILD" -DCMAKE_BUILD_TYPE=MinSizeRel -DTARNU_HOST_BUILD="$HOST" \
-    -DTARNU_WEB_LIBRARIES="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX"
+    -DTARNU_WEB_LIBRARIES="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+    -DTARNU_VERSION_SUFFIX="${TARNU_VERSION_SUFFIX:-}"
+elif ! grep -qxF "TARNU_VERSION_SUFFIX:STRING=${TARNU_VERSION_SUFFIX:-}" "$WEB_BUILD/CMakeCache.txt"; then
+  cmake -B "$WEB_BUILD" -DTARNU_VERSION_SUFFIX="${TARNU_VERSION_SUFFIX:-}" >/dev/null
 fi
 cmake --build "$WEB_BUILD" -j"$JOBS"
 echo "build-web: the site is in $WEB_BUILD/dist/ (bash scripts/serve-web.sh serves it)"

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The release, built twice and compared, then installed and removed (CI runs
+# this; as root, or with sudo):
+#
+#   1. clones the commit checked out into two folders of different names and
+#      makes the release in each (scripts/release.sh), the second later, with
+#      another umask, locale and time zone;
+#   2. compares the two build-release/ folders: every file must be the same,
+#      byte for byte; where one differs, diffoscope's report of it is printed
+#      and the check fails;
+#   3. installs the package, plays it and removes it
+#      (tests/release/installed_package.sh).
+#
+# The first build's files are left in build-release/ here.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+source scripts/lib/debian_packages.bash
+ensure_packages git diffoscope-minimal
+
+[ -z "$(git status --porcelain)" ] || { echo "check-reproducible: commit the changes first (git status)" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# release NAME UMASK TZ LANGUAGE: a clone in $work/NAME, released there.
+release() {
+  local name=$1 mask=$2 zone=$3 language=$4 started=$SECONDS
+  local log=$work/${name//\//-}.log
+  (
+    umask "$mask"
+    mkdir -p "$(dirname "$work/$name")"
+    git clone --quiet --no-hardlinks "$ROOT" "$work/$name"
+    cd "$work/$name"
+    TZ=$zone LANG=$language LC_ALL=$language bash scripts/release.sh
+  ) >"$log" 2>&1 || { tail -n 80 "$log" >&2; echo "check-reproducible: the release in $name failed" >&2; exit 1; }
+  grep '^release: ' "$log"
+  echo "check-reproducible: release in $work/$name (umask $mask, TZ=$zone, $language): $((SECONDS - started)) s"
+}
+# The second in Spanish where the system has that locale.
+language=POSIX
+locale -a 2>/dev/null | grep -qix 'es_ES.utf8' && language=es_ES.UTF-8
+release tarnu 022 UTC C.UTF-8
+release segunda-compilacion/clon 077 Pacific/Kiritimati "$language"
+
+first=$work/tarnu/build-release
+second=$work/segunda-compilacion/clon/build-release
+different=0
+for file in "$first"/tarnu* "$first"/SHA256SUMS; do
+  name=$(basename "$file")
+  if cmp -s "$file" "$second/$name"; then
+    echo "same: $name"
+  else
+    different=1
+    echo "DIFFERENT: $name"
+    diffoscope --text - --max-report-size 2000000 "$file" "$second/$name" || true
+  fi
+done
+((different == 0)) || { echo "check-reproducible: the two releases differ (diffoscope above)" >&2; exit 1; }
+echo "check-reproducible: the two releases are the same, byte for byte:"
+cat "$first/SHA256SUMS"
+
+mkdir -p build-release
+rm -f build-release/tarnu_*.deb build-release/tarnu-*.zip build-release/tarnu-*.tar.gz build-release/SHA256SUMS
+cp "$first"/tarnu* "$first/SHA256SUMS" build-release/
+bash tests/release/installed_package.sh build-release/tarnu_*_amd64.deb
