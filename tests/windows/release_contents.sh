@@ -39,7 +39,7 @@ for program in tarnu.exe tarnu-replay.exe; do
       problems+=("$program's $key is not $version")
   done
 done
-said=$(cd "$work" && win "$windows/tarnu-replay.exe" --version 2>&1 | tr -d '\r')
+said=$(cd "$work" && win "$windows/tarnu-replay.exe" --version 2>/dev/null | tr -d '\r')
 [ "$said" = "tarnu-replay $version" ] || problems+=("tarnu-replay.exe --version says \"$said\", not $version")
 
 # The game's files, as the Linux build has them.
