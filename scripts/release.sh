@@ -139,7 +139,7 @@ debian_package() {
 # desktop entry and its metainfo as software centres read them.
 check_package() {
   local unpacked=$WORK/unpacked
-  lintian --fail-on error,warning --no-tag-display-limit "$WORK/done/$deb" ||
+  lintian --fail-on error,warning --tag-display-limit 0 "$WORK/done/$deb" ||
     fail "lintian finds fault with $deb"
   dpkg-deb -x "$WORK/done/$deb" "$unpacked"
   desktop-file-validate "$unpacked/usr/share/applications/tarnu.desktop" ||
