@@ -103,6 +103,13 @@ target_link_options(tarnu-replay PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLO
 set_target_properties(tarnu-replay PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_dependencies(tarnu-replay tarnu_assets)
 
+# Text measured in the page's fonts, to compare with the native build.
+add_executable(tarnu-caption-sizes ${PROJECT_SOURCE_DIR}/tools/caption-sizes/main.cpp)
+target_link_libraries(tarnu-caption-sizes PRIVATE tarnu_platform)
+target_link_options(tarnu-caption-sizes PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+  -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
+set_target_properties(tarnu-caption-sizes PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
 # The yardstick of the start-up benchmark, built the same way.
 add_executable(tarnu-bare-window ${PROJECT_SOURCE_DIR}/bench/bare_window.cpp)
 target_link_libraries(tarnu-bare-window PRIVATE PkgConfig::SDL2)

@@ -4,8 +4,8 @@
 # into build-web/tarnu-replay.js.
 #
 # Everything comes from Debian: its Emscripten, and SDL2, SDL2_ttf (with
-# FreeType) and SDL2_mixer built from Debian's own sources at the versions the
-# Linux build uses. Those libraries are built once into
+# FreeType and HarfBuzz) and SDL2_mixer built from Debian's own sources at the
+# versions the Linux build uses. Those libraries are built once into
 # ~/.cache/tarnu/web/<versions>/ (TARNU_WEB_CACHE moves it) and kept there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +49,7 @@ TTF_VERSION=$(candidate_version libsdl2-ttf-dev)
 MIXER_VERSION=$(candidate_version libsdl2-mixer-dev)
 IMAGE_VERSION=$(candidate_version libsdl2-image-dev)
 FREETYPE_VERSION=$(candidate_version libfreetype-dev)
+HARFBUZZ_VERSION=$(candidate_version libharfbuzz-dev)
 EMSCRIPTEN_VERSION=$(dpkg-query -W -f='${Version}' emscripten)
 JOBS="${TARNU_JOBS:-$(nproc)}"
 
@@ -127,8 +128,16 @@ build_libraries() {
   build_library freetype "$FREETYPE_VERSION" \
     -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  # HarfBuzz lays the text out, as Debian's SDL2_ttf does on the desktop:
+  # without it SDL2_ttf adds up FreeType's rounded advances and a caption
+  # comes out a few pixels wider. With FreeType's font functions, nothing
+  # else; one thread (HB_NO_MT: no locks, no pthread in its CMake package).
+  build_library harfbuzz "$HARFBUZZ_VERSION" \
+    -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF \
+    -DHB_HAVE_INTROSPECTION=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
+    -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON -DCMAKE_CXX_FLAGS=-DHB_NO_MT
   build_library libsdl2-ttf "$TTF_VERSION" \
-    -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_INSTALL=ON
+    -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_INSTALL=ON
   # SDL2_mixer: WAV only (SDL2MIXER_VORBIS empty leaves the Ogg decoder out).
   build_library libsdl2-mixer "$MIXER_VERSION" \
     -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON \
@@ -147,7 +156,7 @@ build_libraries() {
 # either builds them anew.
 RECIPE=$({ declare -f build_library build_libraries; find "$OVERLAYS" -type f | sort | xargs cat; } |
   sha256sum | cut -c1-12)
-KEY="emscripten-${EMSCRIPTEN_VERSION}_sdl2-${SDL_VERSION}_ttf-${TTF_VERSION}_mixer-${MIXER_VERSION}_image-${IMAGE_VERSION}_freetype-${FREETYPE_VERSION}_recipe-${RECIPE}"
+KEY="emscripten-${EMSCRIPTEN_VERSION}_sdl2-${SDL_VERSION}_ttf-${TTF_VERSION}_mixer-${MIXER_VERSION}_image-${IMAGE_VERSION}_freetype-${FREETYPE_VERSION}_harfbuzz-${HARFBUZZ_VERSION}_recipe-${RECIPE}"
 KEY=${KEY//[:~+]/_}
 CACHE="${TARNU_WEB_CACHE:-$HOME/.cache/tarnu/web}/$KEY"
 PREFIX="$CACHE/prefix"

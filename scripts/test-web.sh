@@ -9,8 +9,11 @@
 #   4. draws every screen of tests/web/captions/ under Node with the page's
 #      font files (cut down to the glyphs the game can draw) and with the
 #      whole ones: the pictures must be the same;
-#   5. drives the page in headless Chromium (tests/web/);
-#   6. the site, each file gzip -9 as a server would send it, stays under 2 MB.
+#   5. measures every text the game can show, in every font it draws in
+#      (tests/web/caption_catalogue.py), and every pair of characters, under
+#      Node with the page's fonts and natively: the sizes must be the same;
+#   6. drives the page in headless Chromium (tests/web/);
+#   7. the site, each file gzip -9 as a server would send it, stays under 2 MB.
 # Prints how long each part took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -81,6 +84,25 @@ same_captions() {
   echo "same pictures with the page's fonts: $shots screens"
 }
 
+same_sizes() {
+  local host work
+  host=$(host_build)
+  cmake --build "$host" -j"${TARNU_JOBS:-$(nproc)}" --target tarnu-caption-sizes >/dev/null
+  work=$(mktemp -d)
+  python3 tests/web/caption_catalogue.py src >"$work/catalogue"
+  (cd "$host/runtime" && ./tarnu-caption-sizes "$work/catalogue" >"$work/native")
+  (cd build-web/runtime && node ../tarnu-caption-sizes.js "$work/catalogue" >"$work/web")
+  if ! cmp -s "$work/native" "$work/web"; then
+    echo "test-web: text measures differently in the page's build:" >&2
+    diff "$work/native" "$work/web" | head -20 >&2
+    rm -rf "$work"
+    return 1
+  fi
+  echo "same sizes: $(grep -c '^font ' "$work/web") fonts, $(grep -c '^text ' "$work/catalogue") texts" \
+    "and every pair of characters in each"
+  rm -rf "$work"
+}
+
 browser_tests() {
   ensure_packages chromium
   # Debian's nodejs comes without npm (some other Node.js packages bring it).
@@ -102,6 +124,7 @@ part "build" build
 part "replay scenarios under Node" node_replays
 part "benchmark flights, Node against native" same_flights
 part "the page's fonts against the whole files" same_captions
+part "every text's size, Node against native" same_sizes
 part "browser tests (headless Chromium)" browser_tests
 part "site size" site_size
 printf 'test-web: %s\n' "${TIMES[@]}"

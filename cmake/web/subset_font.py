@@ -29,10 +29,10 @@ def main(source, output):
         source,
         "--output-file=" + output,
         "--unicodes=" + ",".join("U+%04X" % c for c in repertoire()),
-        # Everything but the other glyphs stays as it was, except the
-        # tables of text shaping, which the page's font library does not
-        # read (and kerning is off in the game).
-        "--layout-features=",
+        # Everything but the other glyphs stays as it was, the tables of
+        # text shaping too: HarfBuzz reads them in the page as on the
+        # desktop (the game turns kerning off, the rest applies).
+        "--layout-features=*",
         "--hinting-tables=*",
         "--name-IDs=*",
         "--name-languages=*",
@@ -44,7 +44,7 @@ def main(source, output):
         "--no-prune-unicode-ranges",
         "--no-recalc-bounds",
         "--no-recalc-timestamp",
-        "--drop-tables+=FFTM,GSUB,GPOS,GDEF",
+        "--drop-tables+=FFTM",
     ]
     subset.main(options)
 
