@@ -31,20 +31,23 @@ def main(source, output):
         "--unicodes=" + ",".join("U+%04X" % c for c in repertoire()),
         # Everything but the other glyphs stays as it was, the tables of
         # text shaping too: HarfBuzz reads them in the page as on the
-        # desktop (the game turns kerning off, the rest applies).
+        # desktop. Except the old kern table: HarfBuzz applies it only to a
+        # script whose shaping table has no kerning feature, and the whole
+        # files' default script has one (for glyphs cut here), so the desktop
+        # never reads it; cut, that feature goes, and the old table would
+        # kern every caption of the page.
         "--layout-features=*",
         "--hinting-tables=*",
         "--name-IDs=*",
         "--name-languages=*",
         "--name-legacy",
         "--glyph-names",
-        "--legacy-kern",
         "--notdef-glyph",
         "--notdef-outline",
         "--no-prune-unicode-ranges",
         "--no-recalc-bounds",
         "--no-recalc-timestamp",
-        "--drop-tables+=FFTM",
+        "--drop-tables+=FFTM,kern",
     ]
     subset.main(options)
 
