@@ -8,6 +8,8 @@
 #   tests/windows/real_window.sh       tarnu.exe's menu in a real window;
 #                                      SALIR; --record plays back alike
 #   tests/windows/records_save.sh      saving the record, and its failures
+#   tests/windows/gamepad.sh           a start without a pad, with a controller
+#                                      list; the training flight by a pad
 #
 # Installs Wine and the X tools it needs from Debian.
 set -euo pipefail
@@ -34,7 +36,7 @@ unzip -q "$zip" -d "$folder"
 game="$folder/$(basename "$zip" .zip)"
 
 failed=0
-for test in release_contents replay_traces real_window records_save; do
+for test in release_contents replay_traces real_window records_save gamepad; do
   bash "$root/tests/windows/$test.sh" "$game" "$linux_runtime" || failed=1
 done
 echo "Windows tests: $((SECONDS - started)) s in all"
