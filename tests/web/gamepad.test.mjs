@@ -49,6 +49,18 @@ function mockGamepads() {
     for (const [i, v] of Object.entries(axes ?? {})) pad.axes[i] = v;
     pad.timestamp = performance.now();
   };
+  // A button pressed and let go `times` times, each state held for one of the
+  // game's frames: the game's frame callback was asked for before this one, so
+  // it runs first and reads the pad in each state, however slow the frames are.
+  window.pressPad = async (button, times) => {
+    const frame = () => new Promise((ok) => requestAnimationFrame(ok));
+    for (let i = 0; i < times; ++i) {
+      window.setPad({ [button]: true });
+      await frame();
+      window.setPad({ [button]: false });
+      await frame();
+    }
+  };
 }
 
 const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
@@ -74,7 +86,7 @@ test('the training flight by a gamepad plugged in while the game runs, the mouse
     await page.evaluate((b, a) => window.setPad(b, a), Object.fromEntries(buttons.map((i) => [i, false])),
                         { [LEFT_X]: 0 });
   };
-  const press = (button) => hold([button], 100);
+  const press = (button, times = 1) => page.evaluate((b, n) => window.pressPad(b, n), button, times);
 
   // The mouse only points (the page's game time slips behind a loaded machine's
   // frames, so timed pad moves would not land); the pad clicks and double-clicks.
@@ -83,8 +95,7 @@ test('the training flight by a gamepad plugged in while the game runs, the mouse
     await page.mouse.move(p.x, p.y);
   };
   await pointAt(at['Form1.Label1']);
-  await press(A);
-  await press(A);
+  await press(A, 2);
   await waitForLine(page, /^\d+ activate Form2$/, 'the training briefing');
   await pointAt(at['Form2.Image4']);
   await press(A);
