@@ -12,8 +12,7 @@ runtime=${1:?usage: closed_game_ends.sh RUNTIME_FOLDER}
 source "$(dirname "$0")/xvfb_session.bash"
 source "$e2e_dir/window_manager.bash"
 
-mkdir "$work/game" || fail "no scratch folder"
-for item in tarnu bmp viones sfx fonts; do ln -s "$runtime/$item" "$work/game/$item"; done
+game_folder "$work/game"
 cd "$work/game" || fail "no scratch folder"
 printf 'ACE\r\n' >RECORD.TXT
 

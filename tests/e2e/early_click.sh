@@ -15,7 +15,6 @@ wm_pid=""
 trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null; cleanup' EXIT
 
 showing() { found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${2:-none}" | head -n1); [ -n "$found" ]; }
-at() { echo "$((200 + $1)) $((112 + $2))"; }
 # The mean colour of a rectangle of the desktop in $r $g $b (0..255).
 colour() {
   read -r r g b <<<"$(import -window root -crop "$3x$4+$1+$2" +repage -resize 1x1\! \

@@ -16,8 +16,7 @@ runtime=${1:?usage: gamepad.sh RUNTIME_FOLDER}
 source "$(dirname "$0")/xvfb_session.bash"
 
 [ -x "$runtime/tarnu-replay" ] || fail "no tarnu-replay in $runtime"
-mkdir "$work/game"
-for dir in bmp viones sfx fonts; do ln -s "$runtime/$dir" "$work/game/$dir"; done
+game_folder "$work/game"
 cd "$work/game" || fail "no scratch folder"
 export SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS=1
 

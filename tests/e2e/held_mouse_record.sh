@@ -19,24 +19,10 @@ source "$e2e_dir/window_manager.bash"
 [ -x "$runtime/tarnu-replay" ] || fail "no tarnu-replay in $runtime"
 
 # The trace says the game did it; the script says the game took the input.
-traced() { grep -Eq "^[0-9]+ $1\$" "$case_dir/played.trace"; }
 scripted() { grep -Eq "^$1\$" "$case_dir/played.replay"; }
 wait_traced() { wait_until "no \"$1\" in the trace" traced "$1"; }
 wait_scripted() { wait_until "no \"$1\" in the script" scripted "$1"; }
 
-# A screen of the game shown and painted, the window in $window.
-screen_window() {
-  window=$(for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    xdotool getwindowgeometry "$w" | grep -q "Geometry: $2x" && echo "$w"
-  done | grep -vxF "${3:-none}" | head -n1)
-  [ -n "$window" ]
-}
-show_screen() {
-  local before=${window:-none}
-  wait_traced "activate $1"
-  wait_until "no window of $1" screen_window "$2" "$3" "$before"
-  wait_for_painted "$window"
-}
 open_records() {
   show_screen Form1 Tarnu 632
   menu=$window
@@ -119,8 +105,9 @@ for manager in none openbox; do
   for name in "${cases[@]}"; do
     case_dir="$work/$manager-$name"
     mkdir -p "$case_dir/played" "$case_dir/replayed" || fail "no scratch folder"
+    trace_file=$case_dir/played.trace
     for folder in played replayed; do
-      for item in bmp viones sfx fonts; do ln -s "$runtime/$item" "$case_dir/$folder/$item"; done
+      game_folder "$case_dir/$folder"
       printf 'Ana Estrella P\372rpura\r\n' >"$case_dir/$folder/RECORD.TXT"  # the records window opens without a box
     done
     # A job of a script starts with SIGINT ignored: the game gets it back, as from a terminal.

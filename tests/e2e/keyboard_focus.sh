@@ -12,8 +12,7 @@ runtime=${1:?usage: keyboard_focus.sh RUNTIME_FOLDER}
 source "$(dirname "$0")/xvfb_session.bash"
 source "$e2e_dir/window_manager.bash"
 
-mkdir "$work/game" || fail "no scratch folder"
-for item in tarnu bmp viones sfx fonts; do ln -s "$runtime/$item" "$work/game/$item"; done
+game_folder "$work/game"
 cd "$work/game" || fail "no scratch folder"
 
 # A box's OK: centred, 24 px above its foot.

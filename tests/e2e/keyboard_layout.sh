@@ -13,29 +13,14 @@ source "$(dirname "$0")/xvfb_session.bash"
 
 command -v setxkbmap >/dev/null 2>&1 || fail "setxkbmap is missing (scripts/setup.sh installs it)"
 [ -x "$runtime/tarnu-replay" ] || fail "no tarnu-replay in $runtime"
-mkdir "$work/game"
-for dir in bmp viones sfx fonts; do ln -s "$runtime/$dir" "$work/game/$dir"; done
+game_folder "$work/game"
 cd "$work/game" || fail "no scratch folder"
 setxkbmap fr || fail "setxkbmap fr failed"
 setxkbmap -query | grep -Eq '^layout: +fr$' || fail "the X server did not take the French layout"
 
 "$runtime/tarnu" --record played.replay --trace >played.trace 2>"$work/game.log" &
 game_pid=$!
-traced() { grep -Eq "^[0-9]+ $1\$" played.trace; }
-# The game screen in front: the one visible window of 632 pixels' width.
-screen_window() {
-  window=$(for w in $(xdotool search --onlyvisible --name '^Tarnu$' 2>/dev/null); do
-    xdotool getwindowgeometry "$w" | grep -q 'Geometry: 632x' && echo "$w"
-  done | head -n1)
-  [ -n "$window" ] && [ "$window" != "${1:-none}" ]
-}
-show_screen() {
-  local before=${window:-none}
-  wait_until "no \"activate $1\" in the trace" traced "activate $1"
-  wait_until "no window of $1" screen_window "$before"
-  wait_for_painted "$window"
-}
-at() { echo "$((200 + $1)) $((112 + $2))"; }
+trace_file=$PWD/played.trace
 show_screen Form1
 xdotool mousemove $(at 248 225) click --repeat 2 --delay 80 1   # ENTRENAMIENTO DE PILOTOS
 show_screen Form2

@@ -10,8 +10,6 @@ set -u
 runtime=${1:?usage: play_paths.sh RUNTIME_FOLDER}
 source "$(dirname "$0")/xvfb_session.bash"
 
-# Screen position of a point of a game screen's client area (all at 200,112).
-at() { echo "$((200 + $1)) $((112 + $2))"; }
 click_at() { clicks_apart; xdotool mousemove $(at "$1" "$2") click 1; }
 dblclick_at() { clicks_apart; xdotool mousemove $(at "$1" "$2") click --repeat 2 --delay 40 1; }
 # A click on an option button, then the wait until it shows marked: the

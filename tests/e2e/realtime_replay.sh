@@ -11,8 +11,7 @@ runtime=${1:?usage: realtime_replay.sh RUNTIME_FOLDER}
 source "$(dirname "$0")/xvfb_session.bash"
 
 [ -x "$runtime/tarnu-replay" ] || fail "no tarnu-replay in $runtime"
-mkdir "$work/game"
-for dir in bmp viones sfx fonts; do ln -s "$runtime/$dir" "$work/game/$dir"; done
+game_folder "$work/game"
 cd "$work/game" || fail "no scratch folder"
 
 # Menu -> mission selection -> enemy lines -> F-18 -> flight at engine 6 -> "s".

@@ -13,10 +13,7 @@ runtime=${1:?usage: record_replay.sh RUNTIME_FOLDER}
 source "$(dirname "$0")/xvfb_session.bash"
 
 [ -x "$runtime/tarnu-replay" ] || fail "no tarnu-replay in $runtime"
-for folder in played replayed; do
-  mkdir "$work/$folder"
-  for dir in bmp viones sfx fonts; do ln -s "$runtime/$dir" "$work/$folder/$dir"; done
-done
+for folder in played replayed; do game_folder "$work/$folder"; done
 cd "$work/played" || fail "no scratch folder"
 
 "$runtime/tarnu" --record "$out_dir/played.replay" --trace >"$out_dir/played.trace" 2>"$work/game.log" &
@@ -24,22 +21,7 @@ game_pid=$!
 
 # Every state is waited for (wait_until), up to a generous deadline: a line
 # of the trace (the game has done it) or a mapped window (it can be clicked).
-traced() { grep -Eq "^[0-9]+ $1\$" "$out_dir/played.trace"; }
-# The game screen in front: the one visible window of 632 pixels' width.
-screen_window() {
-  window=$(for w in $(xdotool search --onlyvisible --name '^Tarnu$' 2>/dev/null); do
-    xdotool getwindowgeometry "$w" | grep -q 'Geometry: 632x' && echo "$w"
-  done | head -n1)
-  [ -n "$window" ] && [ "$window" != "${1:-none}" ]
-}
-# Shows screen $1 (after the trace says so, its window is mapped and painted).
-show_screen() {
-  local before=${window:-none}
-  wait_until "no \"activate $1\" in the trace" traced "activate $1"
-  wait_until "no window of $1" screen_window "$before"
-  wait_for_painted "$window"
-}
-at() { echo "$((200 + $1)) $((112 + $2))"; }
+trace_file=$out_dir/played.trace
 click_at() { xdotool mousemove $(at "$1" "$2") click 1; }
 
 show_screen Form1

@@ -22,7 +22,7 @@ for manager in none openbox; do
     case_dir="$work/$manager-$lines"
     mkdir -p "$case_dir/played" "$case_dir/replayed" || fail "no scratch folder"
     for folder in played replayed; do
-      for item in bmp viones sfx fonts; do ln -s "$runtime/$item" "$case_dir/$folder/$item"; done
+      game_folder "$case_dir/$folder"
       printf 'Ana Estrella P\372rpura\r\n' >"$case_dir/$folder/RECORD.TXT"  # the records window opens without a box
     done
     mkfifo "$case_dir/trace" || fail "no pipe"

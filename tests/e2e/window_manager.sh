@@ -17,8 +17,7 @@ source "$(dirname "$0")/xvfb_session.bash"
 source "$e2e_dir/window_manager.bash"
 
 # A folder of its own: the game, its assets, and a RECORD.TXT the test controls.
-mkdir "$work/game" || fail "no scratch folder"
-for item in tarnu bmp viones sfx fonts; do ln -s "$runtime/$item" "$work/game/$item"; done
+game_folder "$work/game"
 cd "$work/game" || fail "no scratch folder"
 
 # The main menu's places (client coordinates).

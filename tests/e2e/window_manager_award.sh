@@ -14,8 +14,7 @@ source "$(dirname "$0")/xvfb_session.bash"
 source "$e2e_dir/window_manager.bash"
 [ -x "$runtime/tarnu-replay" ] || fail "no tarnu-replay in $runtime"
 
-mkdir "$work/game" || fail "no scratch folder"
-for item in bmp viones sfx fonts; do ln -s "$runtime/$item" "$work/game/$item"; done
+game_folder "$work/game"
 cd "$work/game" || fail "no scratch folder"
 { cat "$e2e_dir/../../bench/scripts/lines_engine6.replay" && echo "wait 3600000"; } >award.replay ||
   fail "no winning flight in bench/scripts"

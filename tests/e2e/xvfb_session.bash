@@ -132,6 +132,36 @@ start_game() {
   wait_for_window "${1:-Tarnu}"
 }
 
+# --- The game's own folders, points and screens, for the tests that play it.
+# game_folder DIR: DIR made, with the game and its assets linked from
+# $runtime in it: the test owns the RECORD.TXT there.
+game_folder() {
+  mkdir -p "$1" || fail "no scratch folder $1"
+  local item
+  for item in tarnu bmp viones sfx fonts; do ln -s "$runtime/$item" "$1/$item"; done
+}
+# The desktop point of a point of a game screen's client area (all at 200,112).
+at() { echo "$((200 + $1)) $((112 + $2))"; }
+# traced PATTERN: the game's trace ($trace_file) has a line "TIME PATTERN".
+traced() { grep -Eq "^[0-9]+ $1\$" "$trace_file"; }
+# screen_window TITLE WIDTH [NOT]: a visible window of that title and width,
+# other than NOT; its id in $window.
+screen_window() {
+  window=$(for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    xdotool getwindowgeometry "$w" | grep -q "Geometry: $2x" && echo "$w"
+  done | grep -vxF "${3:-none}" | head -n1)
+  [ -n "$window" ]
+}
+# show_screen NAME [TITLE [WIDTH]]: the trace says screen NAME came to the
+# front, and a new window of TITLE ("Tarnu") and WIDTH (632) is mapped and
+# painted; its id in $window.
+show_screen() {
+  local before=${window:-none}
+  wait_until "no \"activate $1\" in the trace" traced "activate $1"
+  wait_until "no window of $1" screen_window "${2:-Tarnu}" "${3:-632}" "$before"
+  wait_for_painted "$window"
+}
+
 # Waits for the game to end; its exit code in $code.
 game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
 wait_for_end() {
