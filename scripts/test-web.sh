@@ -12,7 +12,8 @@
 #   5. measures every text the game can show, in every font it draws in
 #      (tests/web/caption_catalogue.py), and every pair of characters, under
 #      Node with the page's fonts and natively: the sizes must be the same;
-#   6. drives the page in headless Chromium (tests/web/);
+#   6. drives the page in headless Chromium (tests/web/), its recordings
+#      played by the native tarnu-replay;
 #   7. the site, each file gzip -9 as a server would send it, stays under 2 MB.
 # Prints how long each part took.
 set -euo pipefail
@@ -108,6 +109,8 @@ browser_tests() {
   # Debian's nodejs comes without npm (some other Node.js packages bring it).
   command -v npm >/dev/null || ensure_packages npm
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+  # The page's recordings are played by the native replay driver.
+  cmake --build "$(host_build)" -j"${TARNU_JOBS:-$(nproc)}" --target tarnu-replay >/dev/null
   (cd tests/web && node --test --test-concurrency=1 ./*.test.mjs)
 }
 

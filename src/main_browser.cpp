@@ -2,7 +2,8 @@
 //
 // The browser owns the loop: it calls Step once per animation frame, and
 // each step hands over the input and every timer due up to now, then shows
-// the frame. When the game ends, the page says so and offers to play again.
+// the frame. The page records the game as `tarnu --record` does; when the
+// game ends, it says so and offers the recording and to play again.
 #include <emscripten.h>
 
 #include <chrono>
@@ -25,6 +26,7 @@
 #include "toolkit/application.h"
 #include "toolkit/error.h"
 #include "toolkit/screen.h"
+#include "toolkit/script_recorder.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ struct Session {
   bool tracing = false;
   // Whether a flight is on show, as the page was last told.
   bool flightShown = false;
+  // What the player does, as a replay script; none for a game a script drives.
+  std::unique_ptr<tk::ScriptRecorder> recorder;
 };
 
 Session* g_session = nullptr;
@@ -63,6 +67,10 @@ void WatchFlight(Session& s) {
   s.flightShown = shown;
 }
 
+// Each line of the recording goes to the page as it is made, as the desktop
+// hands each to the system at once: a game stopped by a fault keeps its script.
+EM_JS(void, RecordLine, (const char* line), { Module.recordLine(UTF8ToString(line)); });
+
 void PrintTrace(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
   std::fflush(stdout);
@@ -70,6 +78,7 @@ void PrintTrace(const std::string& line) {
 
 // The page's own end: the trace finished, everything closed down, as on the desktop.
 void End(int code) {
+  if (g_session != nullptr && g_session->recorder) g_session->recorder->End(g_session->app.Now());
   if (g_session != nullptr && g_session->tracing)
     PrintTrace(std::to_string(g_session->app.Now()) + " quit " + std::to_string(code));
   delete g_session;
@@ -132,6 +141,15 @@ void PlayScriptIfGiven(Session& s) {
   s.script = std::make_unique<replay::ScriptPlayer>(std::move(commands), std::cout, std::cerr);
 }
 
+// The player's game, written down for "Descargar el vuelo". A game a replay
+// script drives is that script's, not the player's: not recorded.
+void RecordIfPlayed(Session& s) {
+  if (s.script) return;
+  s.recorder = std::make_unique<tk::ScriptRecorder>([](const std::string& line) { RecordLine(line.c_str()); },
+                                                    "in the web page");
+  s.app.SetInputSink([&s](std::int64_t at, const std::string& command) { s.recorder->Command(at, command); });
+}
+
 }  // namespace
 
 int main() {
@@ -142,6 +160,7 @@ int main() {
     s.tracing = trace != nullptr && std::string_view(trace) == "1";
     if (s.tracing) s.app.SetTraceSink(PrintTrace);
     PlayScriptIfGiven(s);
+    RecordIfPlayed(s);
     s.sdl.StartVideo();
     s.game = tarnu::StartGame();
     s.driver = std::make_unique<platform::PageDriver>(s.app, s.backend);

@@ -1,5 +1,6 @@
 // The page around the game: loading and its progress, the player's own
-// storage (IndexedDB behind /save), a replay script from the site and the end.
+// storage (IndexedDB behind /save), a replay script from the site, the
+// recording of the player's game and the end.
 // (The picture's size and the touch controls: page-layout.js; installing and
 // playing offline: page-install.js.)
 'use strict';
@@ -50,11 +51,22 @@ var Module = (function () {
   // The game draws on the canvas's 2D context: made now, while the game loads.
   canvas.getContext('2d');
 
+  // The player's game as the game writes it down, line by line (a replay
+  // script, as `tarnu --record` writes one): offered at the end as a file.
+  const recording = [];
+  const download = document.getElementById('download');
+
   function showEnd(text) {
     status.textContent = '';
     loading.hidden = true;
     canvas.hidden = true;
     ended.querySelector('p').textContent = text;
+    // Only a game the player did something in (not a start that failed).
+    if (recording.some((line) => !line.startsWith('#')) && download.hidden) {
+      const script = new Blob([recording.map((line) => line + '\n').join('')], { type: 'text/plain' });
+      download.href = URL.createObjectURL(script);
+      download.hidden = false;
+    }
     ended.hidden = false;
     document.getElementById('again').focus();
   }
@@ -188,6 +200,7 @@ var Module = (function () {
         });
       }));
     },
+    recordLine: (line) => { recording.push(line); },
     // The screen is kept awake while a flight is on show.
     flightShown: (on) => TarnuLayout.flightShown(on),
     showStartFailure: (message) => showEnd('El juego no ha podido empezar: ' + message),

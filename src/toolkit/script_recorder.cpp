@@ -13,9 +13,9 @@ std::string ScriptLineOf(std::string_view text) {
   return ToUtf8(line);
 }
 
-ScriptRecorder::ScriptRecorder(std::function<void(const std::string& line)> writeLine)
+ScriptRecorder::ScriptRecorder(std::function<void(const std::string& line)> writeLine, std::string_view madeBy)
     : writeLine_(std::move(writeLine)) {
-  writeLine_("# What a player did in tarnu, recorded with --record: replay it with tarnu-replay.");
+  writeLine_("# What a player did in tarnu, recorded " + std::string(madeBy) + ": replay it with tarnu-replay.");
 }
 
 void ScriptRecorder::WaitUntil(std::int64_t at) {

@@ -17,8 +17,9 @@ std::string ScriptLineOf(std::string_view text);
 class ScriptRecorder {
  public:
   // `writeLine` gets each line of the script, without its line break, as
-  // soon as it is known.
-  explicit ScriptRecorder(std::function<void(const std::string& line)> writeLine);
+  // soon as it is known; the first is a remark saying where it was made.
+  explicit ScriptRecorder(std::function<void(const std::string& line)> writeLine,
+                          std::string_view madeBy = "with --record");
   // A command (or a "#" remark) at game time `at`.
   void Command(std::int64_t at, const std::string& command);
   // The game ended at `at`: the wait up to then, so that a game ended by a

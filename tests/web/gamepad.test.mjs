@@ -2,12 +2,14 @@
 // navigator.getGamepads() stands for a pad in the "standard" layout, plugged
 // in once the game runs. By the pad alone the training flight is flown from
 // the menu (the pointer moved by the D-pad and the stick, the south button
-// clicking and double-clicking) to Back, which ends the game.
+// clicking and double-clicking) to Back, which ends the game. Its recording
+// holds what the pad stood for (keys and clicks) and replays natively to the
+// page's trace.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { centre, DEVICES, DIST, launch, pagePoint, serve, waitForLine, waitInPage } from './browser.mjs';
 import { layoutOf } from './layout.mjs';
-import { traceLines } from './trace.mjs';
+import { assertRecordingReplays, traceLines } from './trace.mjs';
 
 let server;
 let browser;
@@ -115,5 +117,6 @@ test('the training flight by a gamepad plugged in while the game runs, the mouse
   const trace = traceLines(page);
   assert.match(trace.at(-1), /^\d+ quit 0$/, 'Back ended the game');
   assert.ok(!trace.some((l) => / (error|note) /.test(l)), 'no error, nothing missed:\n' + trace.join('\n'));
+  await assertRecordingReplays(page);
   await page.close();
 });

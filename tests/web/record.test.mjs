@@ -1,7 +1,8 @@
 // The record in the browser's storage: a saved pilot is still there after the
 // page is loaded again, in the records window. A replay script in the page's
 // address plays only from the site itself, and never writes the player's
-// storage: a link cannot change a player's record.
+// storage: a link cannot change a player's record; nor is a game a script
+// plays offered as the player's recording.
 //
 // The records window is read by a replay script (the page plays the script
 // given in its address on the game's virtual clock, then goes on live).
@@ -25,6 +26,8 @@ before(async () => {
   writeFileSync(join(scripts, 'save.replay'),
                 flight + `print bomba\ntype Piloto Web\nclick bomba.Button1\nprint bomba.Edit1\n`);
   writeFileSync(join(scripts, 'read.replay'), 'dblclick Form1.Label3\nprint Records.Edit2\n');
+  // The menu's door ends the game.
+  writeFileSync(join(scripts, 'leave.replay'), 'wait 500\ndblclick Form1.Image5\n');
 });
 after(async () => {
   await browser?.close();
@@ -61,6 +64,13 @@ test("a replay script from the site plays, and the player's stored record stays 
   assert.ok(!page.lines.some((l) => / error /.test(l)), 'no error box:\n' + page.lines.join('\n'));
   assert.equal(await storedRecord(context, server.url + '/'), record, 'the stored record is the player\'s own');
   await context.close();
+});
+
+test('a game a replay script played offers no recording at its end', async () => {
+  const page = await openPage(browser, server.url + '/?replay=/scripts/leave.replay');
+  await waitInPage(page, () => !document.getElementById('ended').hidden, null, 'the end page');
+  assert.equal(await page.$eval('#download', (a) => a.hidden), true, 'no "Descargar el vuelo"');
+  await page.close();
 });
 
 test('a replay script from another site is refused and the game starts as usual', async () => {

@@ -1,13 +1,14 @@
 // The page on touch screens, a phone held upright and a tablet held sideways:
 // the picture whole on the screen and nothing over it, the menus by taps and
 // double taps, a training flight flown with the on-screen buttons (climb
-// held, the engine changed with another finger, "s" to quit).
+// held, the engine changed with another finger, "s" to quit); the page's
+// recording of it replays natively to the page's own trace.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { centre, DEVICES, DIST, launch, openPage, pagePoint, pixels, serve, waitForLine, waitInPage }
   from './browser.mjs';
 import { layoutOf } from './layout.mjs';
-import { traceLines } from './trace.mjs';
+import { assertRecordingReplays, traceLines } from './trace.mjs';
 
 let server;
 let browser;
@@ -136,6 +137,7 @@ for (const name of ['phone', 'tablet']) {
     await flight.touchscreen.tap(quit.x, quit.y);
     await waitInPage(flight, () => !document.getElementById('ended').hidden, null, 'the end page');
     await waitForLine(flight, /^\d+ quit 0$/, 'the end of the trace');
+    await assertRecordingReplays(flight);
 
     await flight.close();
   });

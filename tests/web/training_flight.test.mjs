@@ -1,10 +1,11 @@
 // A training flight in the page, as a player flies it: the menu, the F-4,
 // free flight, the altitude keys, and "s", which ends the game and shows the
-// page's end.
+// page's end, with the game's recording: it replays natively to the page's trace.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { centre, DIST, launch, openPage, pagePoint, pixels, serve, waitInPage } from './browser.mjs';
 import { layoutOf } from './layout.mjs';
+import { assertRecordingReplays } from './trace.mjs';
 
 let server;
 let browser;
@@ -52,7 +53,7 @@ function bestRow(strip, sprite, width) {
 }
 
 test('the training flight flies in the page and "s" ends the game', async () => {
-  const page = await openPage(browser, server.url + '/');
+  const page = await openPage(browser, server.url + '/?trace=1');
   // The canvas is blank (every pixel 0) until the game's first frame, which
   // may come before the page has finished loading.
   const label = at['Form1.Label1'];
@@ -94,5 +95,6 @@ test('the training flight flies in the page and "s" ends the game', async () => 
   const text = await page.$eval('#ended', (e) => e.textContent);
   assert.match(text, /El juego ha terminado/);
   assert.match(text, /Jugar otra vez/);
+  await assertRecordingReplays(page);
   await page.close();
 });
