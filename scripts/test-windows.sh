@@ -10,6 +10,8 @@
 #   tests/windows/records_save.sh      saving the record, and its failures
 #   tests/windows/gamepad.sh           a start without a pad, with a controller
 #                                      list; the training flight by a pad
+#   tests/windows/closed_game_ends.sh  closing a flight with About or the
+#                                      records window left open ends the game
 #
 # Installs Wine and the X tools it needs from Debian.
 set -euo pipefail
@@ -36,7 +38,7 @@ unzip -q "$zip" -d "$folder"
 game="$folder/$(basename "$zip" .zip)"
 
 failed=0
-for test in release_contents replay_traces real_window records_save gamepad; do
+for test in release_contents replay_traces real_window records_save gamepad closed_game_ends; do
   bash "$root/tests/windows/$test.sh" "$game" "$linux_runtime" || failed=1
 done
 echo "Windows tests: $((SECONDS - started)) s in all"
