@@ -193,6 +193,18 @@ TEST_F(AwardScreen, AFailedSaveShowsTheErrorAndKeepsTheOldRecord) {
   EXPECT_TRUE(bomba->Visible());
 }
 
+// The award screen closed while About or the records window is left open
+// ends the game: nothing of the award goes on unseen behind the side window.
+TEST_F(AwardScreen, ClosedBesideASideWindowTheGameEnds) {
+  testing_support::WriteBytes(folder / "RECORD.TXT", "Ana" + kRecordTail);  // the records window opens without a box
+  for (tk::Screen* side : {static_cast<tk::Screen*>(tarnu::About), static_cast<tk::Screen*>(tarnu::Records)})
+    side->Show();
+  bomba->Show();
+  app().CloseWindow(*bomba);
+  EXPECT_TRUE(app().QuitRequested());
+  EXPECT_EQ(app().ExitCode(), 0);
+}
+
 // A record saved on the award screen shows the next time the records
 // window becomes active.
 TEST_F(AwardScreen, TheRecordsWindowShowsTheNewLineWhenOpenedAgain) {
