@@ -13,11 +13,6 @@
 # folder as dist/tarnu-VERSION-windows-x86_64.zip.
 
 set_target_properties(tarnu PROPERTIES WIN32_EXECUTABLE TRUE)
-# The linker writes no time into the programs: the same sources give the
-# same bytes (a release is reproducible).
-foreach(program tarnu tarnu-replay)
-  target_link_options(${program} PRIVATE LINKER:--no-insert-timestamp)
-endforeach()
 
 # The icon: the window icon stored in the game, written out by the build
 # machine's tarnu-icon-png and turned into an .ico of the usual sizes.

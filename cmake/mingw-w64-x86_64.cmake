@@ -38,7 +38,9 @@ endif()
 
 # The compiler's C and C++ run-time libraries go inside each program and
 # DLL; its threads library stays a DLL (libwinpthread-1.dll), shipped beside
-# them (cmake/Windows.cmake).
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
+# them (cmake/Windows.cmake). The linker writes no time into a program or
+# DLL: the same sources give the same bytes on any machine, any day.
+set(TARNU_MINGW_LINK "-static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "${TARNU_MINGW_LINK}")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "${TARNU_MINGW_LINK}")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "${TARNU_MINGW_LINK}")

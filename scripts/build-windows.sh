@@ -86,7 +86,13 @@ fi
 cmake --build "$HOST_BUILD" --target tarnu-asset-builder tarnu-icon-png -j"$TARNU_JOBS"
 
 # --- The game -------------------------------------------------------------
+# The folders' names stay out of the programs' debugging information: a
+# clone anywhere builds the same bytes.
+prefix_maps="-ffile-prefix-map=$TARNU_ROOT=/tarnu"
+build_abs=$(realpath -m "$BUILD_DIR")
+[[ $build_abs == "$TARNU_ROOT"/* ]] || prefix_maps+=" -ffile-prefix-map=$build_abs=/tarnu-build"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TARNU_ROOT/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_CXX_FLAGS="$prefix_maps" \
   -DTARNU_WINDOWS_PREFIX="$PREFIX" -DTARNU_HOST_BUILD="$HOST_BUILD" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DTARNU_BENCH=OFF \
   -DTARNU_VERSION_SUFFIX="${TARNU_VERSION_SUFFIX:-}" >/dev/null

@@ -53,11 +53,15 @@ windows_libraries_key() {
   echo "$key"
 }
 
-# Configures, builds and installs one CMake source tree into PREFIX.
+# Configures, builds and installs one CMake source tree into PREFIX. The
+# work folder's name (it holds the user's home) is left out of what the
+# compiler writes into the DLLs, so that another machine builds the same bytes.
 cmake_into_prefix() {
   local source=$1 build=$2 prefix=$3
   shift 3
-  cmake -S "$source" -B "$build" -G Ninja -Wno-dev \
+  local work
+  work=$(dirname "$source")
+  CFLAGS="-ffile-prefix-map=$work=/build" CXXFLAGS="-ffile-prefix-map=$work=/build" cmake -S "$source" -B "$build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$TARNU_ROOT/cmake/mingw-w64-x86_64.cmake" \
     -DTARNU_WINDOWS_PREFIX="$prefix" -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release "$@" >"$build.log" 2>&1 \
