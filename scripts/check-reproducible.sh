@@ -16,7 +16,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 source scripts/lib/debian_packages.bash
-ensure_packages git diffoscope-minimal
+ensure_packages git
+ensure_packages --no-install-recommends diffoscope-minimal
 
 [ -z "$(git status --porcelain)" ] || { echo "check-reproducible: commit the changes first (git status)" >&2; exit 1; }
 work=$(mktemp -d)
