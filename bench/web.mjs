@@ -8,9 +8,12 @@
 //   tap      on a phone, from a touch on the climb or dive button to the
 //            frame that shows it (the altitude read-out: "Ascenso" or
 //            "Descenso"), in frames (median of 16 taps, the two in turns)
-//   cpu      the browser's processor time (every process of it), 10 s on the
-//            idle menu and 10 s of the enemy-lines flight at engine 6
-// Run: node bench/web.mjs (after scripts/build-web.sh; tests/web's npm ci).
+//   cpu      the browser's processor time (every process of it, and the
+//            page's own main thread as DevTools counts it), TARNU_BENCH_CPU_SECONDS
+//            (10) on the idle menu and of the enemy-lines flight at engine 6
+// Run: node bench/web.mjs [PART...] (after scripts/build-web.sh; tests/web's
+// npm ci); without parts, all of them. bench/battery.sh runs `cpu` beside the
+// desktop game's figures.
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -154,39 +157,107 @@ function browserCpuMs(rootPid) {
   return (total * 1000) / tick;
 }
 
-async function cpuOver(browser, what) {
+// The processor time of the page's main thread (its scripts, the game, style,
+// layout and paint), as DevTools' Performance domain counts it, in ms.
+async function pageTaskMs(session) {
+  const { metrics } = await session.send('Performance.getMetrics');
+  return metrics.find((m) => m.name === 'TaskDuration').value * 1000;
+}
+
+async function cpuOver(browser, page, what, goal) {
   const pid = browser.process().pid;
+  const session = await page.target().createCDPSession();
+  await session.send('Performance.enable');
+  const tasksBefore = await pageTaskMs(session);
   const before = browserCpuMs(pid);
   await new Promise((ok) => setTimeout(ok, CPU_SECONDS * 1000));
   const used = browserCpuMs(pid) - before;
-  console.log(`cpu: ${what}: ${((used / (CPU_SECONDS * 1000)) * 100).toFixed(1)}% of a core over ${CPU_SECONDS} s`);
+  const tasks = (await pageTaskMs(session)) - tasksBefore;
+  await session.detach();
+  const share = (ms) => `${((ms / (CPU_SECONDS * 1000)) * 100).toFixed(1)}%`;
+  console.log(`cpu: ${what}: the whole browser ${share(used)} of a core, the page's main thread ${share(tasks)}, ` +
+              `over ${CPU_SECONDS} s${goal ? ` (goal < ${goal}%)` : ''}`);
 }
 
 async function cpu(browser, base, scripts) {
-  const menu = await openPage(browser, base + '/');
+  // What the browser itself spends on a page that does nothing.
+  const blank = await openPage(browser, 'about:blank');
   await new Promise((ok) => setTimeout(ok, 2000));
-  await cpuOver(browser, 'idle main menu');
+  await cpuOver(browser, blank, 'an empty page (the browser alone)');
+  await blank.close();
+  const menu = await openPage(browser, base + '/');
+  await waitInPage(menu, () => document.getElementById('status').textContent === '' && Module.playerFilesIn, null,
+                   'the menu');
+  await new Promise((ok) => setTimeout(ok, 2000));
+  await cpuOver(browser, menu, 'idle main menu', 2);
   await menu.close();
-  // The autopilot's way into the enemy-lines flight at engine 6, then live.
+  // The autopilot's way into the enemy-lines flight at engine 6 (a replay
+  // script in the page's address, on the virtual clock), then its keys typed
+  // live at its times from the take-off on, by the page itself, as the touch
+  // controls send keys: the plane flies as the autopilot flies it, to within
+  // a frame or so.
   const flight = readFileSync(join(ROOT, 'bench/scripts/lines_engine6.replay'), 'utf8').split('\n');
-  writeFileSync(join(scripts, 'lines6.replay'), flight.slice(0, flight.indexOf('key 6') + 1).join('\n') + '\n');
-  const page = await openPage(browser, base + '/?replay=/scripts/lines6.replay');
+  const takeOff = flight.indexOf('key 6') + 1;
+  writeFileSync(join(scripts, 'lines6.replay'), flight.slice(0, takeOff).join('\n') + '\n');
+  const keys = [];
+  let at = 0;
+  for (const line of flight.slice(takeOff)) {
+    if (line.startsWith('wait ')) at += Number(line.slice(5));
+    else if (line.startsWith('type ')) keys.push([at, line.slice(5)]);
+    else if (line.startsWith('key ')) keys.push([at, line.slice(4)]);
+  }
+  // The keys are scheduled the moment the script's "end" is printed, in the
+  // game's own step: from there the game's time runs on with the page's clock.
+  const page = await openPage(browser, base + '/?replay=/scripts/lines6.replay', DEVICES.desktop, (p) =>
+    p.evaluateOnNewDocument((typed) => {
+      const send = (type, key) => {
+        const code = key.toUpperCase().charCodeAt(0);
+        const init = { key, code: /[0-9]/.test(key) ? 'Digit' + key : 'Key' + key.toUpperCase(), keyCode: code,
+                       which: code, bubbles: true, cancelable: true };
+        const canvas = document.getElementById('canvas');
+        if (canvas.dispatchEvent(new KeyboardEvent(type, init)) && type === 'keydown') {
+          const c = key.charCodeAt(0);
+          canvas.dispatchEvent(new KeyboardEvent('keypress', { ...init, charCode: c, keyCode: c, which: c }));
+        }
+      };
+      const log = console.log;
+      console.log = (...args) => {
+        log.apply(console, args);
+        if (!/^\d+ end$/.test(String(args[0]))) return;
+        const start = performance.now();
+        for (const [ms, text] of typed) {
+          setTimeout(() => {
+            for (const key of text) {
+              send('keydown', key);
+              send('keyup', key);
+            }
+          }, Math.max(0, start + ms - performance.now()));
+        }
+      };
+    }, keys));
   await waitForLine(page, /^\d+ end$/, 'the take-off');
-  await cpuOver(browser, 'enemy-lines flight at engine 6');
+  await new Promise((ok) => setTimeout(ok, 2000));
+  await cpuOver(browser, page, 'enemy-lines flight at engine 6', 10);
+  // Flown live, the plane may still meet a missile; the screen goes on
+  // moving, but the figure says so.
+  const stopped = page.lines.find((l) => /^\d+ (notice|error) /.test(l));
+  console.log(`cpu:   the flight ${stopped ? `was shot down: ${stopped}` : 'flew on throughout'}`);
   await page.close();
 }
 
 const scripts = join(ROOT, 'build-web/bench-scripts');
 mkdirSync(scripts, { recursive: true });
-size();
+const parts = process.argv.slice(2);
+const wanted = (part) => parts.length === 0 || parts.includes(part);
+if (wanted('size')) size();
 const server = await serve({ '/bench/': join(ROOT, 'build-web/bench'), '/scripts/': scripts, '/': DIST });
 const browser = await launch();
 try {
-  await start(browser, server.url, 1);
-  await start(browser, server.url, 4);
-  await worker(browser, server.url);
-  await tap(browser, server.url, scripts);
-  await cpu(browser, server.url, scripts);
+  if (wanted('start')) await start(browser, server.url, 1);
+  if (wanted('start')) await start(browser, server.url, 4);
+  if (wanted('worker')) await worker(browser, server.url);
+  if (wanted('tap')) await tap(browser, server.url, scripts);
+  if (wanted('cpu')) await cpu(browser, server.url, scripts);
 } finally {
   await browser.close();
   server.close();

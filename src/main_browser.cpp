@@ -2,8 +2,10 @@
 //
 // The browser owns the loop: it calls Step once per animation frame, and
 // each step hands over the input and every timer due up to now, then shows
-// the frame. The page records the game as `tarnu --record` does; when the
-// game ends, it says so and offers the recording and to play again.
+// the frame if anything on it changed. While nothing is due for a while the
+// loop rests: the next timer or the player's next input wakes it. The page
+// records the game as `tarnu --record` does; when the game ends, it says so
+// and offers the recording and to play again.
 #include <emscripten.h>
 
 #include <chrono>
@@ -53,6 +55,14 @@ Session* g_session = nullptr;
 // The page's own end page, with the reason the game could not start.
 EM_JS(void, ShowStartFailure, (const char* message), { Module.showStartFailure(UTF8ToString(message)); });
 
+// The loop rests; the page wakes it after `ms` (none: never) or at the next
+// input. A paused loop lets go of what keeps the program running (its runner
+// ends, and with nothing else held the program would end): the rest holds it.
+EM_JS(void, RestFor, (double ms), {
+  runtimeKeepalivePush();
+  Module.rest(ms);
+});
+
 // The page keeps the screen awake while a flight is on show.
 EM_JS(void, TellFlightShown, (int on), { Module.flightShown(on !== 0); });
 
@@ -87,6 +97,20 @@ void End(int code) {
   emscripten_force_exit(code);
 }
 
+// The browser's frames go on while the game has something to do within a
+// frame or two: a timer due, a script to play, a pad to ask, the player's
+// files or the sound device to come. Otherwise the loop rests until a frame
+// before the next timer (the timer still fires at its own time: the game's
+// time is its due time), or until the player's next input.
+void RestWhileIdle(Session& s) {
+  constexpr std::int64_t kFrameMs = 20;
+  if (s.script || s.audioDue || !platform::PageBackend::PlayerFilesIn()) return;
+  const std::int64_t idle = s.driver->IdleFor();
+  if (idle <= 2 * kFrameMs) return;
+  emscripten_pause_main_loop();
+  RestFor(idle >= tk::RealTimeClock::kForever ? -1.0 : static_cast<double>(idle - kFrameMs));
+}
+
 void Step() {
   Session& s = *g_session;
   if (std::exchange(s.audioDue, false)) s.sdl.StartAudio();
@@ -110,6 +134,7 @@ void Step() {
     return;
   }
   WatchFlight(s);
+  RestWhileIdle(s);
 }
 
 // For the start-up benchmark (bench/README.md): with

@@ -72,6 +72,26 @@ var Module = (function () {
   }
   document.getElementById('again').addEventListener('click', () => window.location.reload());
 
+  // The game's loop rests while nothing is due (main_browser.cpp): the
+  // moment its next timer needs it, or the player's next input, wakes it.
+  // Every input the game takes comes through one of these events (keys, the
+  // touch controls' keys, the mouse, taps, a pad arriving, the page resized,
+  // hidden or shown); they are heard before the game's own handlers queue them.
+  let resting = false;
+  let restTimer = 0;
+  function wake() {
+    if (!resting) return;
+    resting = module.resting = false;
+    clearTimeout(restTimer);
+    Module.resumeMainLoop();
+  }
+  for (const type of ['keydown', 'keyup', 'keypress', 'mousedown', 'mouseup', 'mousemove', 'wheel', 'touchstart',
+                      'touchmove', 'touchend', 'touchcancel', 'pointerdown', 'pointerup', 'focus', 'blur', 'resize',
+                      'gamepadconnected', 'gamepaddisconnected'])
+    window.addEventListener(type, wake, { capture: true, passive: true });
+  document.addEventListener('visibilitychange', wake);
+  document.addEventListener('fullscreenchange', wake);
+
   // The player's files as IndexedDB holds them (what FS.syncfs(true) reads),
   // read while the game loads: IDBFS's own steps, of which only the last,
   // writing them into the page's file system, waits for the game's memory.
@@ -201,6 +221,13 @@ var Module = (function () {
       }));
     },
     recordLine: (line) => { recording.push(line); },
+    // The game's loop has paused: woken after `ms` (if not negative) or by input.
+    // Whether it rests now (for the tests and the benchmarks).
+    resting: false,
+    rest: (ms) => {
+      resting = module.resting = true;
+      if (ms >= 0) restTimer = setTimeout(wake, ms);
+    },
     // The screen is kept awake while a flight is on show.
     flightShown: (on) => TarnuLayout.flightShown(on),
     showStartFailure: (message) => showEnd('El juego no ha podido empezar: ' + message),

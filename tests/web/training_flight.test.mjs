@@ -3,7 +3,7 @@
 // page's end, with the game's recording: it replays natively to the page's trace.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { centre, DIST, launch, openPage, pagePoint, pixels, serve, waitInPage } from './browser.mjs';
+import { centre, DIST, launch, openPage, pagePoint, pixels, serve, waitForLine, waitInPage } from './browser.mjs';
 import { layoutOf } from './layout.mjs';
 import { assertRecordingReplays } from './trace.mjs';
 
@@ -51,6 +51,28 @@ function bestRow(strip, sprite, width) {
   }
   return best;
 }
+
+test('the idle menu rests: no frame asked for until the player does something, which the game then takes', async () => {
+  const page = await openPage(browser, server.url + '/?trace=1', undefined, (p) => p.evaluateOnNewDocument(() => {
+    window.framesAsked = 0;
+    const ask = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (f) => { ++window.framesAsked; return ask(f); };
+  }));
+  await waitInPage(page, () => Module.resting && Module.playerFilesIn, null, 'the game to rest on the menu');
+  // Three of the browser's frames go by: the game asks for none of them.
+  const asked = await page.evaluate(() => window.framesAsked);
+  await page.evaluate(() => new Promise((ok) => {
+    let left = 3;
+    const next = () => (--left === 0 ? ok() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }));
+  assert.equal(await page.evaluate(() => window.framesAsked), asked + 3, 'only the test\'s own frames were asked for');
+  // A click wakes it: the option is marked (its sound plays), and it rests again.
+  await click(page, at['Form1.Label1']);
+  await waitForLine(page, /^\d+ play Form1\.MediaPlayer1 started$/, 'the click');
+  await waitInPage(page, () => Module.resting, null, 'the game to rest again');
+  await page.close();
+});
 
 test('the training flight flies in the page and "s" ends the game', async () => {
   const page = await openPage(browser, server.url + '/?trace=1');

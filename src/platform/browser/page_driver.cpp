@@ -210,6 +210,13 @@ void PageDriver::ShowOnly() {
 
 void PageDriver::ContinueFrom(std::int64_t now) { startTicks_ = SDL_GetTicks64() - static_cast<Uint64>(now); }
 
+std::int64_t PageDriver::IdleFor() const {
+  if (SDL_NumJoysticks() > 0) return 0;
+  std::int64_t due = 0;
+  if (!app_.NextDue(due)) return tk::RealTimeClock::kForever;
+  return std::max<std::int64_t>(0, clock_.WallTime(due) - Clock());
+}
+
 void PageDriver::Step() {
   std::vector<tk::RealTimeClock::Input> inputs;
   SDL_Event e;

@@ -40,6 +40,11 @@ class PageDriver {
   void Present();
   // The clock goes on from game time `now` (after a script moved it).
   void ContinueFrom(std::int64_t now);
+  // How long, in wall milliseconds, nothing is due: the time to the next
+  // timer (RealTimeClock::kForever when none runs), or 0 while a pad is
+  // plugged in (the browser tells of a pad's buttons only when asked, so
+  // every frame asks).
+  std::int64_t IdleFor() const;
   // Called once, right after the first frame has been shown.
   std::function<void()> OnFirstPresent;
 
