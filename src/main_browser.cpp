@@ -6,6 +6,7 @@
 // loop rests: the next timer or the player's next input wakes it. The page
 // records the game as `tarnu --record` does; when the game ends, it says so
 // and offers the recording and to play again.
+#include <SDL_mixer.h>
 #include <emscripten.h>
 
 #include <chrono>
@@ -46,6 +47,8 @@ struct Session {
   bool tracing = false;
   // Whether a flight is on show, as the page was last told.
   bool flightShown = false;
+  // Whether a sound plays, as the page's sound output was last told.
+  bool soundPlays = false;
   // What the player does, as a replay script; none for a game a script drives.
   std::unique_ptr<tk::ScriptRecorder> recorder;
 };
@@ -61,6 +64,17 @@ EM_JS(void, ShowStartFailure, (const char* message), { Module.showStartFailure(U
 EM_JS(void, RestFor, (double ms), {
   runtimeKeepalivePush();
   Module.rest(ms);
+});
+
+// The browser's sound output runs (and costs a few percent of a core) even
+// when it plays silence: it is suspended while no sound plays and goes on when
+// one starts. (Before the player's first click or key the browser keeps it
+// suspended anyway.)
+EM_JS(void, KeepSoundOutput, (int on), {
+  const output = Module.SDL2 && Module.SDL2.audioContext;
+  if (!output) return;
+  if (on && output.state === 'suspended') output.resume().catch(() => {});
+  if (!on && output.state === 'running') output.suspend().catch(() => {});
 });
 
 // The page keeps the screen awake while a flight is on show.
@@ -99,15 +113,20 @@ void End(int code) {
 
 // The browser's frames go on while the game has something to do within a
 // frame or two: a timer due, a script to play, a pad to ask, the player's
-// files or the sound device to come. Otherwise the loop rests until a frame
+// files or the sound device to come, a sound playing. Otherwise the loop rests until a frame
 // before the next timer (the timer still fires at its own time: the game's
 // time is its due time), or until the player's next input.
 void RestWhileIdle(Session& s) {
   constexpr std::int64_t kFrameMs = 20;
-  if (s.script || s.audioDue || !platform::PageBackend::PlayerFilesIn()) return;
+  // A sound playing keeps the frames going, so that its end is seen.
+  const bool plays = Mix_Playing(-1) > 0;
+  if (plays != s.soundPlays) KeepSoundOutput(plays ? 1 : 0);
+  s.soundPlays = plays;
+  if (s.script || s.audioDue || plays || !platform::PageBackend::PlayerFilesIn()) return;
   const std::int64_t idle = s.driver->IdleFor();
   if (idle <= 2 * kFrameMs) return;
   emscripten_pause_main_loop();
+  KeepSoundOutput(0);  // the browser may have started it on the player's first click
   RestFor(idle >= tk::RealTimeClock::kForever ? -1.0 : static_cast<double>(idle - kFrameMs));
 }
 

@@ -52,7 +52,8 @@ function bestRow(strip, sprite, width) {
   return best;
 }
 
-test('the idle menu rests: no frame asked for until the player does something, which the game then takes', async () => {
+test('the idle menu rests: no frame asked for until the player does something, which the game then takes',
+     async () => {
   const page = await openPage(browser, server.url + '/?trace=1', undefined, (p) => p.evaluateOnNewDocument(() => {
     window.framesAsked = 0;
     const ask = window.requestAnimationFrame.bind(window);
@@ -67,10 +68,12 @@ test('the idle menu rests: no frame asked for until the player does something, w
     requestAnimationFrame(next);
   }));
   assert.equal(await page.evaluate(() => window.framesAsked), asked + 3, 'only the test\'s own frames were asked for');
-  // A click wakes it: the option is marked (its sound plays), and it rests again.
+  // A click wakes it: the option is marked (its sound plays), and once the
+  // sound is over it rests again, the browser's sound output suspended.
   await click(page, at['Form1.Label1']);
   await waitForLine(page, /^\d+ play Form1\.MediaPlayer1 started$/, 'the click');
-  await waitInPage(page, () => Module.resting, null, 'the game to rest again');
+  await waitInPage(page, () => Module.resting && Module.SDL2.audioContext.state === 'suspended', null,
+                   'the game to rest again, silent');
   await page.close();
 });
 
