@@ -271,6 +271,9 @@ int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err
   Runner runner(out, realtime.get());
   app.SetTraceSink([&out](const std::string& line) { out << line << '\n'; });
   // --record: what the commands became for the game (a pad's keys and clicks).
+  // Each line is handed to the system at once, as the game's own recorder
+  // does: in real windows the player may go on after the script, and a
+  // replay that crashes still leaves what led there.
   std::ofstream recordFile;
   std::unique_ptr<tk::ScriptRecorder> recorder;
   if (!options.record.empty()) {
@@ -279,7 +282,8 @@ int Run(const std::vector<Command>& script, std::ostream& out, std::ostream& err
       err << "tarnu-replay: cannot write " << options.record << '\n';
       return 2;
     }
-    recorder = std::make_unique<tk::ScriptRecorder>([&recordFile](const std::string& line) { recordFile << line << '\n'; });
+    recorder = std::make_unique<tk::ScriptRecorder>(
+        [&recordFile](const std::string& line) { recordFile << line << '\n' << std::flush; });
     app.SetInputSink([&recorder](std::int64_t at, const std::string& command) { recorder->Command(at, command); });
   }
 
