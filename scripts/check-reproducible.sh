@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The release, built twice and compared, then installed and removed (CI runs
-# this; as root, or with sudo):
+# The release, built twice and compared, then installed and removed (before
+# a release is published; as root, or with sudo):
 #
 #   1. clones the commit checked out into two folders of different names and
 #      makes the release in each (scripts/release.sh), the second later, with

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package installed and removed for real. It changes the system
-# (as root, or through sudo): scripts/check-reproducible.sh runs it in CI,
-# never ctest.
+# (as root, or through sudo): scripts/check-reproducible.sh runs it, never
+# ctest.
 #
 #   1. `apt-get install ./tarnu_VERSION_amd64.deb` installs it with what it
 #      depends on; every file is in Debian's place for games, the programs
