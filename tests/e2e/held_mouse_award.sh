@@ -74,6 +74,7 @@ selection_dragged_past_the_left_edge() {
   done
   xdotool mouseup 1
   wait_scripted "mouseup bomba.Edit1 8 10"
+  scripted "mousedrag bomba.Edit1 -[0-9]+ 10" || fail "no drag position past the box's left edge in the recording"
   xdotool key X
   wait_scripted "key X"
   clicks_apart
