@@ -10,6 +10,7 @@
 # The game runs in the page's folder /tarnu, where the packed files unpack.
 
 set(TARNU_WEB_DIST ${CMAKE_BINARY_DIR}/dist)
+file(MAKE_DIRECTORY ${TARNU_WEB_DIST})
 set(TARNU_WEB_PAGE_DIR ${PROJECT_SOURCE_DIR}/web)
 
 set(TARNU_WEB_LIBRARIES "" CACHE PATH "Where scripts/build-web.sh installed SDL2 and its libraries for the browser")
@@ -35,17 +36,19 @@ set_target_properties(tarnu PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${TAR
 add_dependencies(tarnu tarnu_assets)
 
 # The runtime folders, as the native build lays them out, in one package the
-# page loads before the game starts.
+# page loads before the game starts. Packed from inside the site's folder:
+# the packer writes the package's name as given into tarnu-data.js, and a
+# build folder's path there would make every release's site different.
 set(TARNU_WEB_PRELOADS "")
 foreach(folder ${TARNU_RUNTIME_FOLDERS})
   list(APPEND TARNU_WEB_PRELOADS ${TARNU_RUNTIME_DIR}/${folder}@/tarnu/${folder})
 endforeach()
 add_custom_command(
   OUTPUT ${TARNU_WEB_DIST}/tarnu.data ${TARNU_WEB_DIST}/tarnu-data.js
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${TARNU_WEB_DIST}
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
-    ${PYTHON3} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${TARNU_WEB_DIST}/tarnu.data
-    --preload ${TARNU_WEB_PRELOADS} --js-output=${TARNU_WEB_DIST}/tarnu-data.js --no-node
+    ${PYTHON3} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py tarnu.data
+    --preload ${TARNU_WEB_PRELOADS} --js-output=tarnu-data.js --no-node
+  WORKING_DIRECTORY ${TARNU_WEB_DIST}
   DEPENDS tarnu_assets
   COMMENT "Packing the runtime files for the page"
   VERBATIM)
