@@ -18,8 +18,6 @@ source "$(dirname "$0")/xvfb_session.bash"
 source "$e2e_dir/window_manager.bash"
 [ -x "$runtime/tarnu-replay" ] || fail "no tarnu-replay in $runtime"
 
-scripted() { grep -Eq "^$1\$" "$case_dir/played.replay"; }
-wait_scripted() { wait_until "no \"$1\" in the recording" scripted "$1"; }
 saved_as() { [ "$(head -c "${#1}" "$case_dir/played/RECORD.TXT" 2>/dev/null)" = "$1" ]; }
 
 # The name box (424, 384, 129 x 21) and GUARDAR, on the award screen's client area.
@@ -46,13 +44,13 @@ fly_to_the_award() {
 q_typed_while_the_name_box_is_held_at_its_start() {
   click_in "$award" $((box_left + 60)) "$box_middle"
   xdotool type --delay 40 Pepe
-  wait_scripted "key e"
+  wait_recorded "key e"
   xdotool mousemove --window "$award" $((box_left + 3)) "$box_middle" mousedown 1
-  wait_scripted "mousedown bomba.Edit1 3 10"
+  wait_recorded "mousedown bomba.Edit1 3 10"
   xdotool key Q
-  wait_scripted "key Q"
+  wait_recorded "key Q"
   xdotool mouseup 1
-  wait_scripted "mouseup bomba.Edit1 -?[0-9]+ -?[0-9]+"
+  wait_recorded "mouseup bomba.Edit1 -?[0-9]+ -?[0-9]+"
   clicks_apart
   click_in "$award" "${guardar[@]}"
   wait_until "the name was not saved as \"QPepe\" (RECORD.TXT: $(head -c 40 "$case_dir/played/RECORD.TXT" 2>/dev/null))" \
@@ -63,20 +61,20 @@ selection_dragged_past_the_left_edge() {
   clicks_apart
   click_in "$award" $((box_left + 125)) "$box_middle"  # after the name's end
   xdotool type --delay 40 " Aurelio Buendia de Macondo"
-  wait_scripted "key o"
+  wait_recorded "key o"
   local x
   xdotool mousemove --window "$award" $((box_left + 120)) "$box_middle" mousedown 1
-  wait_scripted "mousedown bomba.Edit1 120 10"
+  wait_recorded "mousedown bomba.Edit1 120 10"
   # Past the left edge the text scrolls at each movement: a position only
   # a drag's written positions can give back.
   for x in 100 60 20 -5 -6 -5 -6 -30 -31 -30 8; do
     xdotool mousemove --window "$award" $((box_left + x)) "$box_middle"
   done
   xdotool mouseup 1
-  wait_scripted "mouseup bomba.Edit1 8 10"
-  scripted "mousedrag bomba.Edit1 -[0-9]+ 10" || fail "no drag position past the box's left edge in the recording"
+  wait_recorded "mouseup bomba.Edit1 8 10"
+  recorded "mousedrag bomba.Edit1 -[0-9]+ 10" || fail "no drag position past the box's left edge in the recording"
   xdotool key X
-  wait_scripted "key X"
+  wait_recorded "key X"
   clicks_apart
   click_in "$award" "${guardar[@]}"
   typed_over() { grep -q X "$case_dir/played/RECORD.TXT" 2>/dev/null; }
@@ -86,6 +84,7 @@ selection_dragged_past_the_left_edge() {
 for manager in none openbox; do
   [ "$manager" = openbox ] && { start_manager && wait_for_manager; }
   case_dir="$work/$manager"
+  recording_file=$case_dir/played.replay
   mkdir -p "$case_dir/played" "$case_dir/replayed" || fail "no scratch folder"
   for folder in played replayed; do game_folder "$case_dir/$folder"; done
   { cat "$e2e_dir/../../bench/scripts/lines_engine6.replay" && echo "wait 3600000"; } >"$case_dir/flight.replay" ||

@@ -18,10 +18,8 @@ source "$(dirname "$0")/xvfb_session.bash"
 source "$e2e_dir/window_manager.bash"
 [ -x "$runtime/tarnu-replay" ] || fail "no tarnu-replay in $runtime"
 
-# The trace says the game did it; the script says the game took the input.
-scripted() { grep -Eq "^$1\$" "$case_dir/played.replay"; }
+# The trace says the game did it; the recording says the game took the input.
 wait_traced() { wait_until "no \"$1\" in the trace" traced "$1"; }
-wait_scripted() { wait_until "no \"$1\" in the script" scripted "$1"; }
 
 open_records() {
   show_screen Form1 Tarnu 632
@@ -39,7 +37,7 @@ press_in() { xdotool mousemove --window "$1" "$2" "$3" mousedown 1; }
 case_return_while_cerrar_is_held() {
   open_records
   press_in "$records" "${cerrar[@]}"
-  wait_scripted "mousedown Records.Button1 [0-9]+ [0-9]+"
+  wait_recorded "mousedown Records.Button1 [0-9]+ [0-9]+"
   xdotool key Return
   wait_traced "hide Records"
   xdotool mouseup 1
@@ -48,19 +46,19 @@ case_return_while_cerrar_is_held() {
 case_tab_then_the_record_line_held_and_return() {
   open_records
   xdotool mousemove --window "$records" 100 100 key Tab
-  wait_scripted "press Tab"
+  wait_recorded "press Tab"
   press_in "$records" "${record_line[@]}"
-  wait_scripted "mousedown Records.Edit2 [0-9]+ [0-9]+"
+  wait_recorded "mousedown Records.Edit2 [0-9]+ [0-9]+"
   xdotool key Return
-  wait_scripted "press Enter"
+  wait_recorded "press Enter"
   xdotool mouseup 1
-  wait_scripted "mouseup Records.Edit2 [0-9]+ [0-9]+"
+  wait_recorded "mouseup Records.Edit2 [0-9]+ [0-9]+"
   traced "hide Records" && fail "Return on the record line closed the window"
 }
 case_cerrar_dragged_out_and_back() {
   open_records
   press_in "$records" "${cerrar[@]}"
-  wait_scripted "mousedown Records.Button1 [0-9]+ [0-9]+"
+  wait_recorded "mousedown Records.Button1 [0-9]+ [0-9]+"
   xdotool mousemove --window "$records" 20 200 mousemove --window "$records" 150 380 \
     mousemove --window "$records" 104 334 mouseup 1
   wait_traced "hide Records"
@@ -68,9 +66,9 @@ case_cerrar_dragged_out_and_back() {
 case_cerrar_let_go_over_the_record_line() {
   open_records
   press_in "$records" "${cerrar[@]}"
-  wait_scripted "mousedown Records.Button1 [0-9]+ [0-9]+"
+  wait_recorded "mousedown Records.Button1 [0-9]+ [0-9]+"
   xdotool mousemove --window "$records" "${record_line[@]}" mouseup 1
-  wait_scripted "mouseup Records.Button1 -?[0-9]+ -[0-9]+"
+  wait_recorded "mouseup Records.Button1 -?[0-9]+ -[0-9]+"
   traced "hide Records" && fail "a release over the record line clicked Cerrar"
   xdotool mousemove --window "$records" 100 100 key Return  # Cerrar has the focus
   wait_traced "hide Records"
@@ -78,9 +76,9 @@ case_cerrar_let_go_over_the_record_line() {
 case_cerrar_let_go_over_no_window() {
   open_records
   press_in "$records" "${cerrar[@]}"
-  wait_scripted "mousedown Records.Button1 [0-9]+ [0-9]+"
+  wait_recorded "mousedown Records.Button1 [0-9]+ [0-9]+"
   xdotool mousemove 1010 750 mouseup 1  # the desktop's corner: none of the game's windows
-  wait_scripted "mouseup Records.Button1 -?[0-9]+ -?[0-9]+"
+  wait_recorded "mouseup Records.Button1 -?[0-9]+ -?[0-9]+"
   traced "hide Records" && fail "a release over no window clicked Cerrar"
 }
 case_the_system_ends_a_flight() {
@@ -92,7 +90,7 @@ case_the_system_ends_a_flight() {
   click_in "$window" 300 116 && click_in "$window" 452 168  # the F-18, VOLAR
   show_screen misionlineas1 Tarnu 632
   xdotool mousemove --window "$window" 300 200 type --delay 60 6aza
-  wait_scripted "key a"
+  wait_recorded "key a"
 }
 
 cases=(return_while_cerrar_is_held tab_then_the_record_line_held_and_return cerrar_dragged_out_and_back
@@ -104,6 +102,7 @@ for manager in none openbox; do
   [ "$manager" = openbox ] && start_manager
   for name in "${cases[@]}"; do
     case_dir="$work/$manager-$name"
+    recording_file=$case_dir/played.replay
     mkdir -p "$case_dir/played" "$case_dir/replayed" || fail "no scratch folder"
     trace_file=$case_dir/played.trace
     for folder in played replayed; do
@@ -122,7 +121,7 @@ for manager in none openbox; do
     [ "$code" = 0 ] || fail "$name ($manager): SIG$signal ended the game with $code"
     tail -n1 "$case_dir/played.trace" | grep -Eq '^[0-9]+ quit 0$' ||
       fail "$name ($manager): the trace does not end with the quit: $(tail -n1 "$case_dir/played.trace")"
-    scripted quit || fail "$name ($manager): the script does not say the system ended the game"
+    recorded quit || fail "$name ($manager): the script does not say the system ended the game"
 
     (cd "$case_dir/replayed" && exec "$runtime/tarnu-replay" "$case_dir/played.replay") \
       >"$case_dir/replayed.trace" 2>"$work/replay.log" || fail "$name ($manager): tarnu-replay: $(cat "$work/replay.log")"

@@ -13,13 +13,13 @@ source "$(dirname "$0")/xvfb_session.bash"
 source "$e2e_dir/window_manager.bash"
 [ -x "$runtime/tarnu-replay" ] || fail "no tarnu-replay in $runtime"
 
-scripted() { grep -Eq "^$1\$" "$case_dir/played.replay"; }
 head_gone() { ! kill -0 "$head_pid" 2>/dev/null; }
 
 for manager in none openbox; do
   [ "$manager" = openbox ] && start_manager
   for lines in 3 12; do
     case_dir="$work/$manager-$lines"
+    recording_file=$case_dir/played.replay
     mkdir -p "$case_dir/played" "$case_dir/replayed" || fail "no scratch folder"
     for folder in played replayed; do
       game_folder "$case_dir/$folder"
@@ -44,7 +44,7 @@ for manager in none openbox; do
     wait_until "head is still reading" head_gone
     double_click_in "$menu" 155 337  # RECORDS
     wait_for_window Records
-    wait_until "the records window was not recorded" scripted "dblpress Form1.Label3"
+    wait_until "the records window was not recorded" recorded "dblpress Form1.Label3"
     x11 close "$window"
     wait_for_unmapped "$window"
     clicks_apart

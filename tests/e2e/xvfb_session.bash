@@ -144,6 +144,10 @@ game_folder() {
 at() { echo "$((200 + $1)) $((112 + $2))"; }
 # traced PATTERN: the game's trace ($trace_file) has a line "TIME PATTERN".
 traced() { grep -Eq "^[0-9]+ $1\$" "$trace_file"; }
+# recorded PATTERN: the game's recording ($recording_file, from --record)
+# has the line PATTERN; wait_recorded waits for it.
+recorded() { grep -Eq "^$1\$" "$recording_file"; }
+wait_recorded() { wait_until "no \"$1\" in the recording" recorded "$1"; }
 # screen_window TITLE WIDTH [NOT]: a visible window of that title and width,
 # other than NOT; its id in $window.
 screen_window() {
