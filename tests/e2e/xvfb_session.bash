@@ -57,7 +57,12 @@ wait_until() {
   shift
   seen=""
   until "$@"; do
-    [ -n "$game_pid" ] && ! kill -0 "$game_pid" 2>/dev/null && fail "the game ended while waiting: $what"
+    # The game may end between the look and this check (the end being what
+    # was waited for): one more look decides.
+    if [ -n "$game_pid" ] && ! kill -0 "$game_pid" 2>/dev/null; then
+      "$@" && break
+      fail "the game ended while waiting: $what"
+    fi
     ((SECONDS < end)) || fail "$what after $deadline s${seen:+ (last seen: $seen)}"
     sleep 0.1
   done
