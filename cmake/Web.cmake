@@ -38,18 +38,17 @@ add_dependencies(tarnu tarnu_assets)
 # The runtime folders, as the native build lays them out, in one package the
 # page loads before the game starts. Packed from inside the site's folder:
 # the packer writes the package's name as given into tarnu-data.js, and a
-# build folder's path there would make every release's site different.
-set(TARNU_WEB_PRELOADS "")
-foreach(folder ${TARNU_RUNTIME_FOLDERS})
-  list(APPEND TARNU_WEB_PRELOADS ${TARNU_RUNTIME_DIR}/${folder}@/tarnu/${folder})
-endforeach()
+# build folder's path there would make every release's site different
+# (pack_runtime.cmake says what else keeps two builds the same).
+string(REPLACE ";" "," TARNU_WEB_PACKED_FOLDERS "${TARNU_RUNTIME_FOLDERS}")
 add_custom_command(
   OUTPUT ${TARNU_WEB_DIST}/tarnu.data ${TARNU_WEB_DIST}/tarnu-data.js
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
-    ${PYTHON3} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py tarnu.data
-    --preload ${TARNU_WEB_PRELOADS} --js-output=tarnu-data.js --no-node
+    ${CMAKE_COMMAND} "-DPACKAGER=${PYTHON3};${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py"
+    -DRUNTIME=${TARNU_RUNTIME_DIR} -DFOLDERS=${TARNU_WEB_PACKED_FOLDERS}
+    -P ${PROJECT_SOURCE_DIR}/cmake/web/pack_runtime.cmake
   WORKING_DIRECTORY ${TARNU_WEB_DIST}
-  DEPENDS tarnu_assets
+  DEPENDS tarnu_assets ${PROJECT_SOURCE_DIR}/cmake/web/pack_runtime.cmake
   COMMENT "Packing the runtime files for the page"
   VERBATIM)
 add_custom_target(tarnu_web_data ALL DEPENDS ${TARNU_WEB_DIST}/tarnu.data ${TARNU_WEB_DIST}/tarnu-data.js)
