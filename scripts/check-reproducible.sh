@@ -12,9 +12,26 @@
 #      (tests/release/installed_package.sh).
 #
 # The first build's files are left in build-release/ here.
+#
+#   --keep-first FOLDER   make the first release's clone in FOLDER (a new
+#                         folder) and leave it there: its build folders are
+#                         then tested as they are (CI: scripts/test-web.sh
+#                         and scripts/test-windows.sh test the released site
+#                         and zip instead of building their own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
+
+keep_first=""
+case "${1:-}" in
+  "") ;;
+  --keep-first)
+    keep_first=${2:?"usage: scripts/check-reproducible.sh [--keep-first FOLDER]"}
+    [ ! -e "$keep_first" ] || { echo "check-reproducible: $keep_first is there already" >&2; exit 1; }
+    keep_first=$(realpath -m "$keep_first")
+    ;;
+  *) echo "usage: scripts/check-reproducible.sh [--keep-first FOLDER]" >&2; exit 1 ;;
+esac
 source scripts/lib/debian_packages.bash
 ensure_packages git
 ensure_packages --no-install-recommends diffoscope-minimal
@@ -23,28 +40,31 @@ ensure_packages --no-install-recommends diffoscope-minimal
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# release NAME UMASK TZ LANGUAGE: a clone in $work/NAME, released there.
+# release FOLDER UMASK TZ LANGUAGE: a clone in FOLDER, released there.
 release() {
-  local name=$1 mask=$2 zone=$3 language=$4 started=$SECONDS
-  local log=$work/${name//\//-}.log
+  local folder=$1 mask=$2 zone=$3 language=$4 started=$SECONDS
+  local log=$work/release-$((++releases)).log
   (
     umask "$mask"
-    mkdir -p "$(dirname "$work/$name")"
-    git clone --quiet --no-hardlinks "$ROOT" "$work/$name"
-    cd "$work/$name"
+    mkdir -p "$(dirname "$folder")"
+    git clone --quiet --no-hardlinks "$ROOT" "$folder"
+    cd "$folder"
     TZ=$zone LANG=$language LC_ALL=$language bash scripts/release.sh
-  ) >"$log" 2>&1 || { tail -n 80 "$log" >&2; echo "check-reproducible: the release in $name failed" >&2; exit 1; }
+  ) >"$log" 2>&1 || { tail -n 80 "$log" >&2; echo "check-reproducible: the release in $folder failed" >&2; exit 1; }
   grep '^release: ' "$log"
-  echo "check-reproducible: release in $work/$name (umask $mask, TZ=$zone, $language): $((SECONDS - started)) s"
+  echo "check-reproducible: release in $folder (umask $mask, TZ=$zone, $language): $((SECONDS - started)) s"
 }
+releases=0
 # The second in Spanish where the system has that locale.
 language=POSIX
 locale -a 2>/dev/null | grep -qix 'es_ES.utf8' && language=es_ES.UTF-8
-release tarnu 022 UTC C.UTF-8
-release segunda-compilacion/clon 077 Pacific/Kiritimati "$language"
+first_clone=${keep_first:-$work/tarnu}
+second_clone=$work/segunda-compilacion/clon
+release "$first_clone" 022 UTC C.UTF-8
+release "$second_clone" 077 Pacific/Kiritimati "$language"
 
-first=$work/tarnu/build-release
-second=$work/segunda-compilacion/clon/build-release
+first=$first_clone/build-release
+second=$second_clone/build-release
 different=0
 for file in "$first"/tarnu* "$first"/SHA256SUMS; do
   name=$(basename "$file")

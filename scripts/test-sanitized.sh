@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game and its tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-sanitize/ and runs the whole test
-# suite there. Any memory error, leak or undefined behaviour ends the
-# program that has it, and so fails its test. Run scripts/setup.sh first
+# UndefinedBehaviorSanitizer into build-sanitize/ and runs the test suite
+# there (all but the whole flights in real time, see below). Any memory
+# error, leak or undefined behaviour ends the program that has it, and so
+# fails its test. Run scripts/setup.sh first
 # (scripts/test.sh does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,4 +23,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressi
 # the leak checker can no longer name.
 export SDL_FRAMEBUFFER_ACCELERATION=0
 export SDL_AUDIODRIVER=dummy
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
+# The whole flights flown in real time (label realtime_flight, five minutes
+# of the clock) are left to the unsanitized run: the sanitizers would look at
+# the same code, which the replay scenarios here run through to the award.
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" -LE realtime_flight

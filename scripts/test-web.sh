@@ -16,8 +16,15 @@
 #      played by the native tarnu-replay;
 #   7. the site, each file gzip -9 as a server would send it, stays under 2 MB.
 # Prints how long each part took.
+#
+#   scripts/test-web.sh [TREE]   with TREE, the unpacked source of a release
+#   (build-release/work/tarnu-VERSION, kept by check-reproducible.sh
+#   --keep-first): its site and tools, as the release built them, are tested
+#   instead of building new ones (step 1 is left out).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+tree=${1:-}
+cd "${tree:-$(dirname "$0")/..}"
+[ -z "$tree" ] || [ -d build-web/dist ] || { echo "test-web: no site built in $tree/build-web" >&2; exit 1; }
 source scripts/lib/debian_packages.bash
 ROOT=$PWD
 export NODE_PATH=/usr/share/nodejs
@@ -123,7 +130,7 @@ site_size() {
   ((total < 2000000)) || { echo "test-web: the site is $total bytes gzip, not under 2 MB" >&2; return 1; }
 }
 
-part "build" build
+[ -n "$tree" ] || part "build" build
 part "replay scenarios under Node" node_replays
 part "benchmark flights, Node against native" same_flights
 part "the page's fonts against the whole files" same_captions

@@ -14,12 +14,21 @@
 #                                      records window left open ends the game
 #
 # Installs Wine and the X tools it needs from Debian.
+#
+#   scripts/test-windows.sh [ZIP]   with ZIP (a release's
+#   tarnu-VERSION-windows-x86_64.zip), that zip is tested instead of
+#   building one.
 set -euo pipefail
+zip=${1:+$(realpath "$1")}
 cd "$(dirname "$0")/.."
 root=$PWD
 started=$SECONDS
 
-bash scripts/build-windows.sh
+if [ -z "$zip" ]; then
+  bash scripts/build-windows.sh
+  zip=$(echo "${TARNU_WINDOWS_BUILD_DIR:-build-windows}"/dist/tarnu-*-windows-x86_64.zip)
+fi
+[ -f "$zip" ] || { echo "test-windows: no zip $zip" >&2; exit 1; }
 
 PACKAGES=(wine wine64 xvfb xauth xdotool x11-utils imagemagick python3 unzip)
 source scripts/lib/debian_packages.bash
@@ -33,7 +42,6 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 folder="$unpacked/Juegos de Ñandú y Łódź"
 mkdir "$folder"
-zip=$(echo "${TARNU_WINDOWS_BUILD_DIR:-build-windows}"/dist/tarnu-*-windows-x86_64.zip)
 unzip -q "$zip" -d "$folder"
 game="$folder/$(basename "$zip" .zip)"
 
