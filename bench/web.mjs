@@ -191,6 +191,22 @@ async function cpu(browser, base, scripts) {
   await new Promise((ok) => setTimeout(ok, 2000));
   await cpuOver(browser, menu, 'idle main menu', 2);
   await menu.close();
+  // The same with the Gamepad API hidden from the page: once a page listens
+  // for pads or reads them, the browser polls the system's input devices
+  // for as long as the page is shown, whether a pad is there or not.
+  const padless = await openPage(browser, base + '/', DEVICES.desktop, (p) =>
+    p.evaluateOnNewDocument(() => {
+      Object.defineProperty(Navigator.prototype, 'getGamepads', { value: undefined });
+      const listen = EventTarget.prototype.addEventListener;
+      EventTarget.prototype.addEventListener = function (type, ...rest) {
+        if (!String(type).startsWith('gamepad')) listen.call(this, type, ...rest);
+      };
+    }));
+  await waitInPage(padless, () => document.getElementById('status').textContent === '' && Module.playerFilesIn,
+                   null, 'the menu');
+  await new Promise((ok) => setTimeout(ok, 2000));
+  await cpuOver(browser, padless, 'idle main menu, the Gamepad API hidden from the page');
+  await padless.close();
   // The autopilot's way into the enemy-lines flight at engine 6 (a replay
   // script in the page's address, on the virtual clock), then its keys typed
   // live at its times from the take-off on, by the page itself, as the touch
