@@ -10,7 +10,9 @@
 //            "Descenso"), in frames (median of 16 taps, the two in turns)
 //   cpu      the browser's processor time (every process of it, and the
 //            page's own main thread as DevTools counts it), TARNU_BENCH_CPU_SECONDS
-//            (10) on the idle menu and of the enemy-lines flight at engine 6
+//            (10) on the idle menu (also with the Gamepad API hidden) and of the
+//            enemy-lines flight at engine 6, beside an empty page and a bare
+//            canvas given a new picture at every frame (bench/web/)
 // Run: node bench/web.mjs [PART...] (after scripts/build-web.sh; tests/web's
 // npm ci); without parts, all of them. bench/battery.sh runs `cpu` beside the
 // desktop game's figures.
@@ -254,6 +256,12 @@ async function cpu(browser, base, scripts) {
   await waitForLine(page, /^\d+ end$/, 'the take-off');
   await new Promise((ok) => setTimeout(ok, 2000));
   await cpuOver(browser, page, 'enemy-lines flight at engine 6', 10);
+  // What the browser spends on any page that puts a new picture on a canvas
+  // at every frame, as the flight does: the yardstick beside the flight's figure.
+  const animated = await openPage(browser, base + '/bench-pages/animated_canvas.html');
+  await new Promise((ok) => setTimeout(ok, 2000));
+  await cpuOver(browser, animated, 'a bare canvas of the same size given a new picture at every frame');
+  await animated.close();
   // Flown live, the plane may still meet a missile; the screen goes on
   // moving, but the figure says so.
   const stopped = page.lines.find((l) => /^\d+ (notice|error) /.test(l));
@@ -266,7 +274,8 @@ mkdirSync(scripts, { recursive: true });
 const parts = process.argv.slice(2);
 const wanted = (part) => parts.length === 0 || parts.includes(part);
 if (wanted('size')) size();
-const server = await serve({ '/bench/': join(ROOT, 'build-web/bench'), '/scripts/': scripts, '/': DIST });
+const server = await serve({ '/bench/': join(ROOT, 'build-web/bench'), '/bench-pages/': join(ROOT, 'bench/web'),
+                             '/scripts/': scripts, '/': DIST });
 const browser = await launch();
 try {
   if (wanted('start')) await start(browser, server.url, 1);
