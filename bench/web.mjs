@@ -181,34 +181,34 @@ async function cpuOver(browser, page, what, goal) {
               `over ${CPU_SECONDS} s${goal ? ` (goal < ${goal}%)` : ''}`);
 }
 
+// Opens URL, waits until `ready` holds in the page (if given) and two more
+// seconds, then measures it for CPU_SECONDS and closes it.
+async function cpuOfPage(browser, url, what, { goal, prepare, ready } = {}) {
+  const page = await openPage(browser, url, DEVICES.desktop, prepare);
+  if (ready) await waitInPage(page, ready, null, what);
+  await new Promise((ok) => setTimeout(ok, 2000));
+  await cpuOver(browser, page, what, goal);
+  await page.close();
+}
+
 async function cpu(browser, base, scripts) {
+  const menuShown = () => document.getElementById('status').textContent === '' && Module.playerFilesIn;
   // What the browser itself spends on a page that does nothing.
-  const blank = await openPage(browser, 'about:blank');
-  await new Promise((ok) => setTimeout(ok, 2000));
-  await cpuOver(browser, blank, 'an empty page (the browser alone)');
-  await blank.close();
-  const menu = await openPage(browser, base + '/');
-  await waitInPage(menu, () => document.getElementById('status').textContent === '' && Module.playerFilesIn, null,
-                   'the menu');
-  await new Promise((ok) => setTimeout(ok, 2000));
-  await cpuOver(browser, menu, 'idle main menu', 2);
-  await menu.close();
+  await cpuOfPage(browser, 'about:blank', 'an empty page (the browser alone)');
+  await cpuOfPage(browser, base + '/', 'idle main menu', { goal: 2, ready: menuShown });
   // The same with the Gamepad API hidden from the page: once a page listens
   // for pads or reads them, the browser polls the system's input devices
   // for as long as the page is shown, whether a pad is there or not.
-  const padless = await openPage(browser, base + '/', DEVICES.desktop, (p) =>
-    p.evaluateOnNewDocument(() => {
+  await cpuOfPage(browser, base + '/', 'idle main menu, the Gamepad API hidden from the page', {
+    ready: menuShown,
+    prepare: (p) => p.evaluateOnNewDocument(() => {
       Object.defineProperty(Navigator.prototype, 'getGamepads', { value: undefined });
       const listen = EventTarget.prototype.addEventListener;
       EventTarget.prototype.addEventListener = function (type, ...rest) {
         if (!String(type).startsWith('gamepad')) listen.call(this, type, ...rest);
       };
-    }));
-  await waitInPage(padless, () => document.getElementById('status').textContent === '' && Module.playerFilesIn,
-                   null, 'the menu');
-  await new Promise((ok) => setTimeout(ok, 2000));
-  await cpuOver(browser, padless, 'idle main menu, the Gamepad API hidden from the page');
-  await padless.close();
+    }),
+  });
   // The autopilot's way into the enemy-lines flight at engine 6 (a replay
   // script in the page's address, on the virtual clock), then its keys typed
   // live at its times from the take-off on, by the page itself, as the touch
@@ -256,17 +256,15 @@ async function cpu(browser, base, scripts) {
   await waitForLine(page, /^\d+ end$/, 'the take-off');
   await new Promise((ok) => setTimeout(ok, 2000));
   await cpuOver(browser, page, 'enemy-lines flight at engine 6', 10);
-  // What the browser spends on any page that puts a new picture on a canvas
-  // at every frame, as the flight does: the yardstick beside the flight's figure.
-  const animated = await openPage(browser, base + '/bench-pages/animated_canvas.html');
-  await new Promise((ok) => setTimeout(ok, 2000));
-  await cpuOver(browser, animated, 'a bare canvas of the same size given a new picture at every frame');
-  await animated.close();
   // Flown live, the plane may still meet a missile; the screen goes on
   // moving, but the figure says so.
   const stopped = page.lines.find((l) => /^\d+ (notice|error) /.test(l));
   console.log(`cpu:   the flight ${stopped ? `was shot down: ${stopped}` : 'flew on throughout'}`);
   await page.close();
+  // What the browser spends on any page that puts a new picture on a canvas
+  // at every frame, as the flight does: the yardstick beside the flight's figure.
+  await cpuOfPage(browser, base + '/bench-pages/animated_canvas.html',
+                  'a bare canvas of the same size given a new picture at every frame');
 }
 
 const scripts = join(ROOT, 'build-web/bench-scripts');
