@@ -43,6 +43,22 @@ stop_manager() {
   wait "$wm_pid" 2>/dev/null
   wm_pid=""
 }
+# Stops the manager (SIGSTOP) at a moment it holds no grab of the X server:
+# a manager stopped inside a grab would freeze every other client, the game
+# and this test's own tools with it. A new client that gets no answer in a
+# few seconds means a grab: the manager runs on until the server answers,
+# and is stopped again.
+server_answers() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1; }
+freeze_manager() {
+  local attempt
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    kill -STOP "$wm_pid"
+    server_answers && return 0
+    kill -CONT "$wm_pid"
+    wait_until "the X server does not answer with openbox running" server_answers
+  done
+  fail "openbox held a grab of the X server each of the 10 times it was stopped"
+}
 # manager_comes_and_goes WHAT WINDOW...: openbox starts, frames each window,
 # and is killed; once with TERM, once with KILL. After each, every window is
 # back on the desktop, out of the frame, and the game answers.

@@ -104,7 +104,7 @@ XML
 openbox --sm-disable --config-file "$work/rc.xml" >>"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wait_until "openbox did not frame the menu" x11 framed "$menu"
-kill -STOP "$wm_pid"
+freeze_manager
 double_click_in "$menu" "${about_label[@]}"
 about_exists() { window=$(xdotool search --name '^About$' 2>/dev/null | head -n1); [ -n "$window" ]; }
 wait_until "no About window was made while openbox was stopped" about_exists

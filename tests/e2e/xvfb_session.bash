@@ -37,7 +37,10 @@ fail() {
 # "x11 colour X Y W H" (prints "r g b spread"). Fails when the helper answers no.
 x11() {
   local answer
-  echo "$*" >&"${x11_helper[1]}" && read -r answer <&"${x11_helper[0]}" || fail "the Xlib helper is gone"
+  # A helper blocked (the X server grabbed by a stopped client) fails the
+  # test with a message rather than hanging it until its time-out.
+  echo "$*" >&"${x11_helper[1]}" || fail "the Xlib helper is gone"
+  read -r -t "$deadline" answer <&"${x11_helper[0]}" || fail "the Xlib helper did not answer \"$*\" in $deadline s"
   [ "$answer" != "${answer#ok}" ] || return 1
   answer=${answer#ok}
   [ -z "$answer" ] || echo "${answer# }"
