@@ -10,9 +10,10 @@
 //            "Descenso"), in frames (median of 16 taps, the two in turns)
 //   cpu      the browser's processor time (every process of it, and the
 //            page's own main thread as DevTools counts it), TARNU_BENCH_CPU_SECONDS
-//            (10) on the idle menu (also with the Gamepad API hidden) and of the
-//            enemy-lines flight at engine 6, beside an empty page and a bare
-//            canvas given a new picture at every frame (bench/web/)
+//            (10) on the idle menu (in its first minute, after it, and with the
+//            Gamepad API hidden) and of the enemy-lines flight at engine 6,
+//            beside an empty page and a bare canvas given a new picture at
+//            every frame (bench/web/)
 // Run: node bench/web.mjs [PART...] (after scripts/build-web.sh; tests/web's
 // npm ci); without parts, all of them. bench/battery.sh runs `cpu` beside the
 // desktop game's figures.
@@ -183,9 +184,9 @@ async function cpuOver(browser, page, what, goal) {
 
 // Opens URL, waits until `ready` holds in the page (if given) and two more
 // seconds, then measures it for CPU_SECONDS and closes it.
-async function cpuOfPage(browser, url, what, { goal, prepare, ready } = {}) {
+async function cpuOfPage(browser, url, what, { goal, prepare, ready, readyWithin } = {}) {
   const page = await openPage(browser, url, DEVICES.desktop, prepare);
-  if (ready) await waitInPage(page, ready, null, what);
+  if (ready) await waitInPage(page, ready, null, what, readyWithin);
   await new Promise((ok) => setTimeout(ok, 2000));
   await cpuOver(browser, page, what, goal);
   await page.close();
@@ -195,10 +196,15 @@ async function cpu(browser, base, scripts) {
   const menuShown = () => document.getElementById('status').textContent === '' && Module.playerFilesIn;
   // What the browser itself spends on a page that does nothing.
   await cpuOfPage(browser, 'about:blank', 'an empty page (the browser alone)');
-  await cpuOfPage(browser, base + '/', 'idle main menu', { goal: 2, ready: menuShown });
-  // The same with the Gamepad API hidden from the page: once a page listens
-  // for pads or reads them, the browser polls the system's input devices
-  // for as long as the page is shown, whether a pad is there or not.
+  // Its first minute, the page listening for pads: while a page listens for
+  // pads or reads them, the browser polls the system's input devices, whether
+  // a pad is there or not.
+  await cpuOfPage(browser, base + '/', 'idle main menu, its first minute', { ready: menuShown });
+  // After a minute without input and no pad, the page has stopped listening.
+  await cpuOfPage(browser, base + '/', 'idle main menu, after a minute without input', {
+    goal: 2, ready: () => Module.padsListenedFor && !Module.padsListenedFor(), readyWithin: 120000,
+  });
+  // The same with the Gamepad API hidden from the page from the start.
   await cpuOfPage(browser, base + '/', 'idle main menu, the Gamepad API hidden from the page', {
     ready: menuShown,
     prepare: (p) => p.evaluateOnNewDocument(() => {

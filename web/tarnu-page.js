@@ -72,6 +72,60 @@ var Module = (function () {
   }
   document.getElementById('again').addEventListener('click', () => window.location.reload());
 
+  // Pads. While a page listens for them the browser polls the system's input
+  // devices many times a second, pad or no pad: on the idle menu that costs
+  // more than the whole page does. So the page listens (the game's own
+  // listeners included) while it is in use: from its start, after any key,
+  // pointer or touch, when it is shown again, and for as long as a pad is
+  // there; after a minute with none of these it stops until the next one.
+  // A pad plugged in and pressed only then is heard once the page is touched.
+  const padWatch = (() => {
+    const idleMs = window.TARNU_PAD_IDLE_MS ?? 60000;  // shorter in the tests
+    const isPadEvent = (type) => String(type).startsWith('gamepad');
+    const listeners = [];  // [type, listener, options]: everyone's pad listeners
+    const add = window.addEventListener.bind(window);
+    const remove = window.removeEventListener.bind(window);
+    let listening = true;
+    let pads = 0;
+    let lastUse = performance.now();
+    let check = 0;
+    window.addEventListener = (type, listener, options) => {
+      if (isPadEvent(type)) listeners.push([type, listener, options]);
+      if (listening || !isPadEvent(type)) add(type, listener, options);
+    };
+    window.removeEventListener = (type, listener, options) => {
+      const i = listeners.findIndex(([t, l]) => t === type && l === listener);
+      if (i >= 0) listeners.splice(i, 1);
+      remove(type, listener, options);
+    };
+    function listen(on) {
+      if (on === listening) return;
+      listening = on;
+      for (const [type, listener, options] of listeners) (on ? add : remove)(type, listener, options);
+    }
+    function stopWhenIdle() {
+      const left = lastUse + idleMs - performance.now();
+      if (pads === 0 && left <= 0) {
+        check = 0;
+        listen(false);
+      } else {
+        check = setTimeout(stopWhenIdle, Math.max(left, 0) || idleMs);
+      }
+    }
+    function inUse() {
+      lastUse = performance.now();
+      listen(true);
+      if (!check) check = setTimeout(stopWhenIdle, idleMs);
+    }
+    window.addEventListener('gamepadconnected', () => { ++pads; });
+    window.addEventListener('gamepaddisconnected', () => { pads = Math.max(0, pads - 1); });
+    for (const type of ['keydown', 'pointerdown', 'pointermove', 'touchstart', 'wheel', 'focus'])
+      add(type, inUse, { capture: true, passive: true });
+    document.addEventListener('visibilitychange', () => { if (!document.hidden) inUse(); });
+    check = setTimeout(stopWhenIdle, idleMs);
+    return { get listening() { return listening; } };
+  })();
+
   // The game's loop rests while nothing is due (main_browser.cpp): the
   // moment its next timer needs it, or the player's next input, wakes it.
   // Every input the game takes comes through one of these events (keys, the
@@ -224,6 +278,8 @@ var Module = (function () {
     // The game's loop has paused: woken after `ms` (if not negative) or by input.
     // Whether it rests now (for the tests and the benchmarks).
     resting: false,
+    // Whether the page listens for pads now (for the tests and the benchmarks).
+    padsListenedFor: () => padWatch.listening,
     rest: (ms) => {
       resting = module.resting = true;
       if (ms >= 0) restTimer = setTimeout(wake, ms);

@@ -120,3 +120,59 @@ test('the training flight by a gamepad plugged in while the game runs, the mouse
   await assertRecordingReplays(page);
   await page.close();
 });
+
+// The pad listeners the browser sees on the page's window (while there are
+// any, it polls the system's input devices).
+async function padListeners(page) {
+  const session = await page.target().createCDPSession();
+  const { result } = await session.send('Runtime.evaluate', { expression: 'window' });
+  const { listeners } = await session.send('DOMDebugger.getEventListeners', { objectId: result.objectId });
+  await session.detach();
+  return listeners.filter((l) => l.type.startsWith('gamepad')).length;
+}
+async function waitForPadListeners(page, wanted, what) {
+  const deadline = Date.now() + 60000;
+  for (;;) {
+    const count = await padListeners(page);
+    if (wanted(count)) return;
+    if (Date.now() > deadline) throw new Error(`waiting for ${what}: ${count} pad listeners`);
+    await sleep(50);
+  }
+}
+
+test('the page stops listening for pads while idle without one, and listens again at the next input', async () => {
+  const idleMs = 500;  // a minute for a player
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(mockGamepads);
+  await page.evaluateOnNewDocument((ms) => { window.TARNU_PAD_IDLE_MS = ms; }, idleMs);
+  page.lines = [];
+  page.on('console', (m) => page.lines.push(m.text()));
+  await page.setViewport(DEVICES.desktop);
+  await page.goto(server.url + '/?trace=1');
+  await waitForLine(page, /^\d+ activate Form1$/, 'the menu');
+  await waitForPadListeners(page, (n) => n === 0, 'the listening to stop on the idle menu');
+  assert.equal(await page.evaluate(() => Module.padsListenedFor()), false);
+
+  // The mouse moved: the game's listeners are back, and a pad plugged in now
+  // keeps them there, idle or not.
+  await page.mouse.move(300, 300);
+  await waitForPadListeners(page, (n) => n >= 2, 'the listening to come back at the mouse');
+  await page.evaluate(() => window.plugPad());
+  await sleep(idleMs * 4);
+  assert.ok(await padListeners(page) >= 2, 'a pad that is there is listened to when idle');
+  // Its south button double-clicked on "Entrenamiento" opens the briefing.
+  const p = await pagePoint(page, centre(at['Form1.Label1']));
+  await page.mouse.move(p.x, p.y);
+  await page.evaluate((b) => window.pressPad(b, 2), A);
+  await waitForLine(page, /^\d+ activate Form2$/, 'the training briefing, by the pad');
+
+  // The pad unplugged: the page stops listening once idle again.
+  await page.evaluate(() => {
+    const event = new Event('gamepaddisconnected');
+    Object.defineProperty(event, 'gamepad', { value: navigator.getGamepads()[0] });
+    window.dispatchEvent(event);
+  });
+  await waitForPadListeners(page, (n) => n === 0, 'the listening to stop once the pad has gone');
+  assert.ok(!page.lines.some((l) => / (error|note) /.test(l)), page.lines.join('\n'));
+  await page.close();
+});
