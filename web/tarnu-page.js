@@ -49,7 +49,9 @@ var Module = (function () {
   })();
 
   // The game draws on the canvas's 2D context: made now, while the game loads.
-  canvas.getContext('2d');
+  // Opaque: the game's picture has no see-through pixel, and the browser
+  // then neither blends it nor reads its alpha (text edges may carry 254).
+  canvas.getContext('2d', { alpha: false });
 
   // The player's game as the game writes it down, line by line (a replay
   // script, as `tarnu --record` writes one): offered at the end as a file.

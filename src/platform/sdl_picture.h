@@ -21,7 +21,17 @@ class SurfacePicture : public tk::Picture {
   SDL_Surface* surface_;
 };
 
-// The pixel format of every frame buffer and picture.
+// The pixel format of every frame buffer and picture. In the page, the
+// canvas's own (red, green, blue, alpha bytes; every pixel opaque): pictures,
+// windows and the frame put on the canvas are then copied, never converted.
+// Text, blended onto them, is held in the same order with its coverage as
+// alpha (SDL_ttf's own order on the desktop).
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
+constexpr Uint32 kTextFormat = SDL_PIXELFORMAT_ABGR8888;
+#else
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_XRGB8888;
+constexpr Uint32 kTextFormat = SDL_PIXELFORMAT_ARGB8888;
+#endif
 
 }  // namespace platform

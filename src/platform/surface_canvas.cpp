@@ -27,6 +27,12 @@ SDL_Surface* TextCache::Render(std::string_view utf8, const tk::Font& font, tk::
   }
   const std::string text(utf8);
   SDL_Surface* s = TTF_RenderUTF8_Blended(fonts_.Get(font), text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+  if (s != nullptr && s->format->format != kTextFormat) {
+    // Once, when cached: then every drawing of it is the plain blend.
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, kTextFormat, 0);
+    SDL_FreeSurface(s);
+    s = converted;
+  }
   cache_[key] = s;  // null for an empty run: nothing to draw
   return s;
 }

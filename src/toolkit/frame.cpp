@@ -14,6 +14,24 @@ FrameMetrics FrameFor(BorderKind kind) {
   return {0, 0};
 }
 
+Rect FrameOuter(const Rect& client, BorderKind kind) {
+  const FrameMetrics f = FrameFor(kind);
+  return {client.left - f.border, client.top - f.border - f.caption, client.width + 2 * f.border,
+          client.height + 2 * f.border + f.caption};
+}
+
+void FillAround(Canvas& canvas, const Rect& area, const Rect& hole, Color c) {
+  const Rect h = hole.Intersect(area);
+  if (h.Empty()) {
+    canvas.FillRect(area, c);
+    return;
+  }
+  canvas.FillRect({area.left, area.top, area.width, h.top - area.top}, c);
+  canvas.FillRect({area.left, h.Bottom(), area.width, area.Bottom() - h.Bottom()}, c);
+  canvas.FillRect({area.left, h.top, h.left - area.left, h.height}, c);
+  canvas.FillRect({h.Right(), h.top, area.Right() - h.Right(), h.height}, c);
+}
+
 Rect CloseBox(const Rect& client, BorderKind kind) {
   const FrameMetrics f = FrameFor(kind);
   if (f.caption == 0) return {};
@@ -24,10 +42,9 @@ void PaintFrame(Canvas& canvas, Backend& backend, const Rect& client, BorderKind
                 bool active) {
   const FrameMetrics f = FrameFor(kind);
   if (f.border == 0 && f.caption == 0) return;
-  const Rect outer{client.left - f.border, client.top - f.border - f.caption, client.width + 2 * f.border,
-                   client.height + 2 * f.border + f.caption};
+  const Rect outer = FrameOuter(client, kind);
   canvas.SetClip(outer.Intersect({0, 0, canvas.Extent().width, canvas.Extent().height}));
-  canvas.FillRect(outer, Color::ButtonFace());
+  FillAround(canvas, outer, client, Color::ButtonFace());
   DrawRaised(canvas, outer);
   const Rect bar{client.left, client.top - f.caption, client.width, f.caption - 1};
   canvas.FillRect(bar, active ? Color{0, 0, 128} : Color::Grey());

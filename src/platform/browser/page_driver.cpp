@@ -39,7 +39,7 @@ PageDriver::PageDriver(tk::Application& app, SdlBackend& backend)
   if (window_ == nullptr) throw std::runtime_error(std::string("no canvas to draw on: ") + SDL_GetError());
   // Laid out as the canvas keeps its pixels, every one opaque: no copy in
   // between (SDL's own window surface would be copied pixel by pixel).
-  frame_ = SDL_CreateRGBSurfaceWithFormat(0, kGameArea.width, kGameArea.height, 32, SDL_PIXELFORMAT_ABGR8888);
+  frame_ = CreateFrameBuffer(kGameArea.width, kGameArea.height);
   if (frame_ == nullptr) {
     SDL_DestroyWindow(window_);
     throw std::runtime_error(std::string("no frame to draw in: ") + SDL_GetError());
