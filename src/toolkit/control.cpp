@@ -1,6 +1,7 @@
 #include "toolkit/control.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "toolkit/application.h"
 #include "toolkit/screen.h"
@@ -30,7 +31,9 @@ void Control::SettleSize() const {
 void Control::SetBounds(Rect r) {
   if (sizePending_) SettleSize();  // what was measured gives way to r, as if measured at once
   if (r.left == bounds_.left && r.top == bounds_.top && r.width == bounds_.width && r.height == bounds_.height) return;
+  const std::optional<Rect> was = PartOnScreen();
   bounds_ = r;
+  Damage(was);
   Invalidate();
 }
 
@@ -41,7 +44,9 @@ Rect Control::ScreenBounds() const {
 
 void Control::SetVisible(bool v) {
   if (v == visible_) return;
+  const std::optional<Rect> was = PartOnScreen();
   visible_ = v;
+  Damage(was);
   Invalidate();
 }
 
@@ -61,7 +66,29 @@ bool Control::Focused() const {
   return const_cast<Control*>(this)->OwnerScreen().FocusedControl() == this;
 }
 
-void Control::Invalidate() { OwnerScreen().Invalidate(); }
+std::optional<Rect> Control::PartOnScreen() const {
+  if (!Showing()) return Rect{};
+  // Not measured yet: measuring now would undo the point of measuring late.
+  if (sizePending_) return std::nullopt;
+  Rect r = ScreenBounds();
+  for (const Container* c = &parent_; c != nullptr && !r.Empty();) {
+    r = r.Intersect(c->ClientRect());
+    const auto* up = dynamic_cast<const Control*>(c);
+    c = up != nullptr ? &up->parent_ : nullptr;
+  }
+  return r;
+}
+
+// Only where the control shows is painted again: nowhere for one that is
+// hidden or wholly outside its containers (a sprite parked off the edge).
+void Control::Damage(const std::optional<Rect>& part) {
+  if (!part)
+    OwnerScreen().Invalidate();
+  else if (!part->Empty())
+    OwnerScreen().Invalidate(*part);
+}
+
+void Control::Invalidate() { Damage(PartOnScreen()); }
 
 Backend& Control::backend() { return App().GetBackend(); }
 

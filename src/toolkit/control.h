@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,12 @@ class Control {
   void SetVisible(bool v);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
-  // Visible and enabled all the way up to the screen.
+  // Visible all the way up to the screen.
   bool Showing() const;
+  // The part of it the screen shows, in the screen's client coordinates:
+  // empty when hidden or wholly outside its containers; none when not yet
+  // known (a label still to be measured).
+  std::optional<Rect> PartOnScreen() const;
 
   // Edit boxes, memos, buttons and panels are windows of their own: they lie
   // above the images, shapes and labels of the same parent.
@@ -97,6 +102,7 @@ class Control {
   // The kind-specific part of a print line, starting with a blank.
   virtual std::string Describe() const { return {}; }
 
+  // What the control shows has changed: its part of the screen is painted again.
   void Invalidate();
 
  protected:
@@ -110,6 +116,7 @@ class Control {
 
  private:
   void SettleSize() const;
+  void Damage(const std::optional<Rect>& part);
 
   Container& parent_;
   std::string name_;

@@ -14,6 +14,14 @@ Rect Rect::Intersect(const Rect& o) const {
   return {l, t, r - l, b - t};
 }
 
+Rect Rect::Union(const Rect& o) const {
+  if (o.Empty()) return *this;
+  if (Empty()) return o;
+  const int l = std::min(left, o.left);
+  const int t = std::min(top, o.top);
+  return {l, t, std::max(Right(), o.Right()) - l, std::max(Bottom(), o.Bottom()) - t};
+}
+
 std::string Color::Hex() const {
   char buf[8];
   std::snprintf(buf, sizeof buf, "#%02x%02x%02x", r, g, b);

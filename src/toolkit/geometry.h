@@ -28,6 +28,8 @@ struct Rect {
   bool Empty() const { return width <= 0 || height <= 0; }
   Rect Offset(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
   Rect Intersect(const Rect& o) const;
+  // The smallest rectangle holding both (an empty one adds nothing).
+  Rect Union(const Rect& o) const;
 };
 
 struct Color {

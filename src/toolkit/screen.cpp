@@ -120,6 +120,29 @@ void Screen::ForgetControl(Control* c) {
   if (App().Capture() == c) App().ReleaseCapture();
 }
 
+// A flight moves a few sprites at a time: each keeps a part of its own,
+// unless it touches another. Past a handful of parts all is painted again.
+void Screen::Invalidate(const Rect& part) {
+  constexpr std::size_t kMostParts = 8;
+  Rect added = part.Intersect(ClientRect());
+  if (dirty_ || added.Empty()) return;
+  const auto touches = [&](const Rect& r) {
+    return !r.Intersect({added.left - 1, added.top - 1, added.width + 2, added.height + 2}).Empty();
+  };
+  for (auto it = std::find_if(damage_.begin(), damage_.end(), touches); it != damage_.end();
+       it = std::find_if(damage_.begin(), damage_.end(), touches)) {
+    added = added.Union(*it);
+    damage_.erase(it);
+  }
+  damage_.push_back(added);
+  if (damage_.size() > kMostParts) Invalidate();
+}
+
+std::vector<Rect> Screen::Damage() const {
+  if (dirty_) return {ClientRect()};
+  return damage_;
+}
+
 void Screen::Paint(Canvas& canvas) {
   const Rect all = ClientRect();
   canvas.SetClip(all);

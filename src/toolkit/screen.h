@@ -76,9 +76,16 @@ class Screen : public Container {
   const std::vector<SoundPlayer*>& Players() const { return players_; }
 
   void Paint(Canvas& canvas);
-  bool Dirty() const { return dirty_; }
+  // What must be painted again: all of the client area, or some parts of it.
+  bool Dirty() const { return dirty_ || !damage_.empty(); }
   void Invalidate() { dirty_ = true; }
-  void ClearDirty() { dirty_ = false; }
+  void Invalidate(const Rect& part);
+  // The parts of the client area to paint again, in its coordinates.
+  std::vector<Rect> Damage() const;
+  void ClearDirty() {
+    dirty_ = false;
+    damage_.clear();
+  }
 
   // Container
   Screen& OwnerScreen() override { return *this; }
@@ -99,7 +106,8 @@ class Screen : public Container {
   ScreenLayout layout_;
   Rect bounds_;
   bool visible_ = false;
-  bool dirty_ = true;
+  bool dirty_ = true;         // all of it
+  std::vector<Rect> damage_;  // else these parts
   Control* focused_ = nullptr;
   std::vector<Timer*> timers_;
   std::vector<SoundPlayer*> players_;

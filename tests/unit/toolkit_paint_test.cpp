@@ -76,6 +76,72 @@ TEST_F(ToolkitPaintOrder, AMovedControlPaintsAtItsNewPlace) {
   EXPECT_EQ(p.At(155, 55), kRed);
 }
 
+// A change to a control that shows nothing (hidden, or wholly outside the
+// screen or its panel: a sprite parked off the edge) asks for no repaint;
+// one that shows it, or takes it out of sight, does. In turn, each from where
+// the one before left the screen.
+TEST_F(ToolkitPaintOrder, OnlyAChangeThatCanShowAsksForARepaint) {
+  const struct {
+    const char* what;
+    void (*change)(OrderScreen&);
+    bool repaint;
+  } steps[] = {
+      {"a hidden control moved", [](OrderScreen& o) { o.Hidden.SetLeft(30); }, false},
+      {"a hidden control shown", [](OrderScreen& o) { o.Hidden.SetVisible(true); }, true},
+      {"a control partly on the screen moved off it", [](OrderScreen& o) { o.OffScreen.SetLeft(-30); }, true},
+      {"moved on, still wholly off the screen", [](OrderScreen& o) { o.OffScreen.SetLeft(-50); }, false},
+      {"shown and hidden off the screen", [](OrderScreen& o) { o.OffScreen.SetVisible(false); }, false},
+      {"moved back onto the screen, hidden", [](OrderScreen& o) { o.OffScreen.SetLeft(-10); }, false},
+      {"shown on the screen", [](OrderScreen& o) { o.OffScreen.SetVisible(true); }, true},
+      {"a panel's control moved out of the panel's sight", [](OrderScreen& o) { o.Inside.SetLeft(60); }, true},
+      {"moved on, still out of sight", [](OrderScreen& o) { o.Inside.SetTop(70); }, false},
+      {"back in the panel's sight", [](OrderScreen& o) { o.Inside.SetBounds({40, 40, 30, 30}); }, true},
+      {"the panel hidden", [](OrderScreen& o) { o.Panel1.SetVisible(false); }, true},
+      {"a control of the hidden panel moved", [](OrderScreen& o) { o.Inside.SetLeft(0); }, false},
+  };
+  s.Hidden.SetVisible(false);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    s.ClearDirty();
+    step.change(s);
+    EXPECT_EQ(s.Dirty(), step.repaint);
+  }
+}
+
+// Only the parts a change touches are painted again: where a moved control
+// was and where it is (the part of it the screen shows), parts that touch
+// made one; past a handful of parts, the whole screen. In turn, each from
+// where the one before left the screen.
+TEST_F(ToolkitPaintOrder, AChangeDamagesOnlyWhereItShows) {
+  const auto damage = [&] {
+    std::string all;
+    for (const tk::Rect& r : s.Damage())
+      all += " " + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) + "x" +
+             std::to_string(r.height);
+    return all;
+  };
+  const struct {
+    const char* what;
+    void (*change)(OrderScreen&);
+    const char* damage;
+  } steps[] = {
+      {"a move: where it was and where it is", [](OrderScreen& o) { o.Later.SetLeft(130); }, " 20,20 40x40 130,20 40x40"},
+      {"a move that overlaps: one part", [](OrderScreen& o) { o.Later.SetLeft(140); }, " 130,20 50x40"},
+      {"partly off the screen: the part on it", [](OrderScreen& o) { o.OffScreen.SetTop(63); }, " 0,60 10x8"},
+      {"in a panel: the part the panel shows", [](OrderScreen& o) { o.Inside.SetLeft(30); }, " 130,40 20x10"},
+      {"many apart: the whole screen", [](OrderScreen& o) {
+         for (int i = 0; i < 9; ++i) o.Hidden.SetBounds({i * 22, i % 2 * 50, 20, 20});
+       }, " 0,0 200x100"},
+  };
+  s.Hidden.SetVisible(true);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    s.ClearDirty();
+    step.change(s);
+    EXPECT_EQ(damage(), step.damage);
+  }
+}
+
 // A 40 x 30 shape at 10, 10 with a red pen of width 2 and a blue brush.
 TEST(ToolkitPaint, ShapesDrawTheirOutlineInsideTheirBoundsAndFillWithinIt) {
   const struct {
