@@ -13,13 +13,13 @@ SDL_Surface* CreateFrameBuffer(int width, int height) {
   return s;
 }
 
-void RenderScreen(tk::Screen& screen, SDL_Surface* target, SdlBackend& backend) {
-  SurfaceCanvas canvas(target, backend.Text());
+void RenderScreen(tk::Screen& screen, SDL_Surface* target, SdlBackend& backend, const tk::Rect& limit) {
+  SurfaceCanvas canvas(target, backend.Text(), limit);
   screen.Paint(canvas);
 }
 
-void RenderBox(const tk::MessageBox& box, SDL_Surface* target, SdlBackend& backend) {
-  SurfaceCanvas canvas(target, backend.Text());
+void RenderBox(const tk::MessageBox& box, SDL_Surface* target, SdlBackend& backend, const tk::Rect& limit) {
+  SurfaceCanvas canvas(target, backend.Text(), limit);
   box.Paint(canvas, backend);
 }
 
@@ -38,13 +38,17 @@ SDL_Surface* PartOf(SDL_Surface* target, const tk::Rect& r) {
 
 // A window or box at `at` (target coordinates): its frame drawn around it,
 // its content painted in place (apart and copied inside where the window
-// does not lie wholly on the target).
+// does not lie wholly on the target); only within `limit` of the target.
 template <typename PaintContent>
-void PlaceWindow(SDL_Surface* target, SurfaceCanvas& canvas, SdlBackend& backend, const tk::Rect& at,
-                 tk::BorderKind border, const std::string& title, bool active, PaintContent&& paint) {
+void PlaceWindow(SDL_Surface* target, SurfaceCanvas& canvas, SdlBackend& backend, const tk::Rect& limit,
+                 const tk::Rect& at, tk::BorderKind border, const std::string& title, bool active,
+                 PaintContent&& paint) {
+  if (tk::FrameOuter(at, border).Intersect(limit).Empty()) return;
   tk::PaintFrame(canvas, backend, at, border, title, active);
+  const tk::Rect inside = limit.Intersect(at).Offset(-at.left, -at.top);  // in the content's coordinates
+  if (inside.Empty()) return;
   if (SDL_Surface* part = PartOf(target, at)) {
-    paint(part);
+    paint(part, inside);
     SDL_FreeSurface(part);
     return;
   }
@@ -54,10 +58,11 @@ void PlaceWindow(SDL_Surface* target, SurfaceCanvas& canvas, SdlBackend& backend
     canvas.FillRect(at, tk::Color::ButtonFace());
     return;
   }
-  paint(content);
-  SDL_Rect d{at.left, at.top, at.width, at.height};
+  paint(content, inside);
+  SDL_Rect from{inside.left, inside.top, inside.width, inside.height};
+  SDL_Rect d{at.left + inside.left, at.top + inside.top, inside.width, inside.height};
   SDL_SetClipRect(target, nullptr);
-  SDL_BlitSurface(content, nullptr, target, &d);
+  SDL_BlitSurface(content, &from, target, &d);
   SDL_FreeSurface(content);
 }
 
@@ -69,9 +74,10 @@ tk::Rect Shifted(tk::Rect r, tk::Point origin) {
 
 }  // namespace
 
-void ComposeDesktop(tk::Application& app, SdlBackend& backend, SDL_Surface* target, tk::Point origin) {
-  SurfaceCanvas canvas(target, backend.Text());
-  canvas.SetClip({0, 0, target->w, target->h});
+void ComposeDesktop(tk::Application& app, SdlBackend& backend, SDL_Surface* target, tk::Point origin,
+                    const tk::Rect& part) {
+  const tk::Rect limit = part.Intersect({0, 0, target->w, target->h});
+  SurfaceCanvas canvas(target, backend.Text(), limit);
   // The desktop's colour goes only where the largest window does not: every
   // window paints all of its place, frame and client area (in a flight, one
   // window covers the whole picture, filled again at every frame otherwise).
@@ -82,13 +88,13 @@ void ComposeDesktop(tk::Application& app, SdlBackend& backend, SDL_Surface* targ
   }
   tk::FillAround(canvas, {0, 0, target->w, target->h}, largest, {0, 128, 128});
   for (tk::Screen* s : app.StackingOrder())
-    PlaceWindow(target, canvas, backend, Shifted(s->Bounds(), origin), s->Border(), s->Caption(), s->Active(),
-                [&](SDL_Surface* content) { RenderScreen(*s, content, backend); });
+    PlaceWindow(target, canvas, backend, limit, Shifted(s->Bounds(), origin), s->Border(), s->Caption(), s->Active(),
+                [&](SDL_Surface* content, const tk::Rect& inside) { RenderScreen(*s, content, backend, inside); });
   for (const tk::MessageBox& box : app.Boxes()) {
     const bool startup = box.kind == tk::MessageBox::Kind::StartupFailure;
-    PlaceWindow(target, canvas, backend, Shifted(box.bounds, origin), tk::BorderKind::Dialog,
+    PlaceWindow(target, canvas, backend, limit, Shifted(box.bounds, origin), tk::BorderKind::Dialog,
                 startup ? "Application Error" : box.title, true,
-                [&](SDL_Surface* content) { RenderBox(box, content, backend); });
+                [&](SDL_Surface* content, const tk::Rect& inside) { RenderBox(box, content, backend, inside); });
   }
 }
 

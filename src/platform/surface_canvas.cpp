@@ -40,7 +40,7 @@ SDL_Surface* TextCache::Render(std::string_view utf8, const tk::Font& font, tk::
 Uint32 SurfaceCanvas::Map(tk::Color c) const { return SDL_MapRGB(target_->format, c.r, c.g, c.b); }
 
 void SurfaceCanvas::SetClip(const tk::Rect& clip) {
-  clip_ = clip.Intersect({0, 0, target_->w, target_->h});
+  clip_ = clip.Intersect(limit_);
   const SDL_Rect r = ToSdl(clip_);
   SDL_SetClipRect(target_, &r);
 }

@@ -30,7 +30,12 @@ class TextCache {
 
 class SurfaceCanvas : public tk::Canvas {
  public:
-  SurfaceCanvas(SDL_Surface* target, TextCache& text) : target_(target), text_(text) {}
+  // Painting reaches only `limit` of the target, whatever clip is set
+  // (the part of a picture being painted again); by default all of it.
+  SurfaceCanvas(SDL_Surface* target, TextCache& text, tk::Rect limit = {0, 0, 1 << 20, 1 << 20})
+      : target_(target), text_(text), limit_(limit.Intersect({0, 0, target->w, target->h})) {
+    SetClip(limit_);
+  }
 
   tk::Size Extent() const override { return {target_->w, target_->h}; }
   void SetClip(const tk::Rect& clip) override;
@@ -48,7 +53,8 @@ class SurfaceCanvas : public tk::Canvas {
 
   SDL_Surface* target_;
   TextCache& text_;
-  tk::Rect clip_{0, 0, 1 << 20, 1 << 20};
+  tk::Rect limit_;
+  tk::Rect clip_;
 };
 
 }  // namespace platform

@@ -6,11 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game_in_folder.h"
+#include "missions/canyon_flight.h"
+#include "training/training_flight.h"
 #include "missions/lines_flight.h"
+#include "platform/desktop_repaint.h"
 #include "platform/desktop_shot.h"
 #include "records/records_screen.h"
 #include "shell/about_screen.h"
@@ -59,6 +65,73 @@ TEST_F(DesktopComposition, PaintsEveryPixelOfAFlight) {
   tarnu::misionlineas1->Show();
   Wait(2000);
   ExpectPaintedWhole("the enemy-lines flight");
+}
+
+// The page paints again only the parts of its picture that the windows want
+// painted: over the picture before, they must give what painting it all
+// gives, frame after frame of each flight (sprites moving, read-outs
+// counting, the plane steered and the engine changed) and of the menus.
+class PartialComposition : public DesktopComposition {
+ protected:
+  static constexpr tk::Point kOrigin{200, 112};
+  void SetUp() override {
+    shown = platform::CreateFrameBuffer(632, 449);
+    whole = platform::CreateFrameBuffer(632, 449);
+  }
+  void TearDown() override {
+    SDL_FreeSurface(shown);
+    SDL_FreeSurface(whole);
+  }
+  // One frame: the parts to paint again painted over the last picture.
+  void ExpectFrame(const std::string& what) {
+    const std::vector<tk::Rect> parts = repaint.Parts();
+    for (const tk::Rect& part : parts) platform::ComposeDesktop(app(), headless.backend(), shown, kOrigin, part);
+    painted += parts.empty() ? 0 : 1;
+    repaint.Painted();
+    platform::ComposeDesktop(app(), headless.backend(), whole, kOrigin);
+    ASSERT_EQ(std::memcmp(shown->pixels, whole->pixels, static_cast<std::size_t>(whole->pitch) * whole->h), 0)
+        << what << ": a change was left out of the parts painted again";
+  }
+  // `frames` frames of 17 ms, typing `keys` one a frame from the first on.
+  void Fly(const std::string& what, int frames, std::u32string_view keys) {
+    for (int frame = 0; frame < frames; ++frame) {
+      if (static_cast<std::size_t>(frame) < keys.size()) Type(keys.substr(static_cast<std::size_t>(frame), 1));
+      Wait(17);
+      ExpectFrame(what + ", frame " + std::to_string(frame));
+      if (HasFatalFailure()) return;
+    }
+  }
+  platform::DesktopRepaint repaint{app(), {kOrigin.x, kOrigin.y, 632, 449}};
+  SDL_Surface* shown = nullptr;
+  SDL_Surface* whole = nullptr;
+  int painted = 0;
+};
+
+TEST_F(PartialComposition, AFlightPaintedInPartsIsTheFlightPaintedWhole) {
+  const struct {
+    const char* what;
+    tk::Screen* (*screen)();
+  } flights[] = {
+      {"the enemy-lines flight", [] { return static_cast<tk::Screen*>(tarnu::misionlineas1); }},
+      {"the canyon flight", [] { return static_cast<tk::Screen*>(tarnu::misioncanon1); }},
+      {"the training flight", [] { return static_cast<tk::Screen*>(tarnu::Form3); }},
+  };
+  for (const auto& flight : flights) {
+    SCOPED_TRACE(flight.what);
+    for (tk::Screen* s : app().StackingOrder()) s->Hide();
+    flight.screen()->Show();
+    painted = 0;
+    Fly(flight.what, 240, U"6aaaaaaaaaazzzzzzzzzzzzzzzzzzzz3aaaaa1zzzzz");
+    EXPECT_GT(painted, 0) << "nothing moved in four seconds";
+  }
+}
+
+TEST_F(PartialComposition, TheMenusPaintedInPartsAreTheMenusPaintedWhole) {
+  Fly("the main menu", 1, U"");
+  Click(*tarnu::Form1->FindControl("Label1"));
+  Fly("an option of the main menu marked", 30, U"");
+  tarnu::About->Show();
+  Fly("About over the menu", 30, U"");
 }
 
 }  // namespace

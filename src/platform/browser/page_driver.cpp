@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop_repaint.h"
 #include "platform/desktop_shot.h"
+#include "platform/frame_changes.h"
 #include "toolkit/frame.h"
 #include "toolkit/screen.h"
 
@@ -18,12 +20,13 @@ namespace {
 
 tk::Point Relative(tk::Point p, const tk::Rect& r) { return {p.x - r.left, p.y - r.top}; }
 
-// The frame's pixels (red, green, blue, alpha bytes) go onto the page's
-// canvas in one step, straight from the game's memory.
-EM_JS(void, PutCanvasPixels, (const void* pixels, int width, int height), {
+// The part `left, top, w, h` of the frame's pixels (red, green, blue, alpha
+// bytes) goes onto the page's canvas in one step, straight from the game's
+// memory. The browser then draws again only that part of the page.
+EM_JS(void, PutCanvasPixels, (const void* pixels, int width, int height, int left, int top, int w, int h), {
   const context = Module.canvas.getContext('2d');
   const bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-  context.putImageData(new ImageData(bytes, width, height), 0, 0);
+  context.putImageData(new ImageData(bytes, width, height), 0, 0, left, top, w, h);
 });
 
 }  // namespace
@@ -32,7 +35,8 @@ PageDriver::PageDriver(tk::Application& app, SdlBackend& backend)
     : app_(app), backend_(backend), keyboard_(app), gamepad_(app), startTicks_(SDL_GetTicks64()) {
   gamepad_.Mapping().OnPointerMoved = [this](tk::Point p) {
     padPointer_ = p;
-    padPointerShown_ = boxesChanged_ = true;
+    padPointerShown_ = true;
+    repaint_.PaintAll();
   };
   // The page's canvas is the one window; the desktop around it is the page.
   window_ = SDL_CreateWindow(app_.Title().c_str(), 0, 0, kGameArea.width, kGameArea.height, 0);
@@ -40,17 +44,19 @@ PageDriver::PageDriver(tk::Application& app, SdlBackend& backend)
   // Laid out as the canvas keeps its pixels, every one opaque: no copy in
   // between (SDL's own window surface would be copied pixel by pixel).
   frame_ = CreateFrameBuffer(kGameArea.width, kGameArea.height);
-  if (frame_ == nullptr) {
+  shown_ = CreateFrameBuffer(kGameArea.width, kGameArea.height);
+  if (frame_ == nullptr || shown_ == nullptr) {
+    SDL_FreeSurface(frame_);
+    SDL_FreeSurface(shown_);
     SDL_DestroyWindow(window_);
     throw std::runtime_error(std::string("no frame to draw in: ") + SDL_GetError());
   }
-  app_.OnBoxesChanged = [this] { boxesChanged_ = true; };
   SDL_StartTextInput();
 }
 
 PageDriver::~PageDriver() {
-  app_.OnBoxesChanged = nullptr;
   SDL_FreeSurface(frame_);
+  SDL_FreeSurface(shown_);
   SDL_DestroyWindow(window_);
 }
 
@@ -151,6 +157,7 @@ namespace {
 // A plain arrow, black with a white inside, its tip at `tip` of the surface.
 void DrawArrow(SDL_Surface* surface, tk::Point tip) {
   constexpr int kRows = 13;
+  SDL_SetClipRect(surface, nullptr);
   const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
   const Uint32 white = SDL_MapRGB(surface->format, 255, 255, 255);
   for (int row = 0; row < kRows; ++row) {
@@ -175,29 +182,43 @@ void PageDriver::Handle(const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       gamepad_.Mapping().PointerAt({kGameArea.left + e.motion.x, kGameArea.top + e.motion.y});
-      boxesChanged_ = boxesChanged_ || std::exchange(padPointerShown_, false);
+      if (std::exchange(padPointerShown_, false)) repaint_.PaintAll();
       Mouse(e, {kGameArea.left + e.motion.x, kGameArea.top + e.motion.y});
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-        boxesChanged_ = true;
+      // The canvas may have lost what it showed: all of it goes again.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        canvasStale_ = true;
+        repaint_.PaintAll();
+      }
       break;
     default: break;
   }
 }
 
 void PageDriver::Present() {
-  bool changed = std::exchange(boxesChanged_, false);
-  const std::vector<tk::Screen*> order = app_.StackingOrder();
-  for (tk::Screen* s : order) changed = changed || s->Dirty();
-  if (order != shown_ || app_.ActiveScreen() != shownActive_) changed = true;
-  if (!changed) return;
-  ComposeDesktop(app_, backend_, frame_, {kGameArea.left, kGameArea.top});
+  const std::vector<tk::Rect> parts = repaint_.Parts();
+  if (parts.empty()) return;
+  for (const tk::Rect& part : parts) ComposeDesktop(app_, backend_, frame_, {kGameArea.left, kGameArea.top}, part);
   if (padPointerShown_) DrawArrow(frame_, {padPointer_.x - kGameArea.left, padPointer_.y - kGameArea.top});
-  PutCanvasPixels(frame_->pixels, frame_->w, frame_->h);
-  for (tk::Screen* s : order) s->ClearDirty();
-  shown_ = order;
-  shownActive_ = app_.ActiveScreen();
+  repaint_.Painted();
+  // What changed goes onto the canvas, and the browser draws again only that
+  // part of the page: a read-out painted again with the same value costs
+  // nothing more.
+  std::vector<tk::Rect> changed;
+  if (std::exchange(canvasStale_, false)) {
+    changed = {{0, 0, frame_->w, frame_->h}};
+    SDL_BlitSurface(frame_, nullptr, shown_, nullptr);
+  } else {
+    for (const tk::Rect& part : parts)
+      for (const tk::Rect& band : ChangedBands(shown_, frame_, part)) {
+        changed.push_back(band);
+        SDL_Rect from{band.left, band.top, band.width, band.height};
+        SDL_Rect to = from;
+        SDL_BlitSurface(frame_, &from, shown_, &to);  // so that a part painted twice is put once
+      }
+  }
+  for (const tk::Rect& c : changed) PutCanvasPixels(frame_->pixels, frame_->w, frame_->h, c.left, c.top, c.width, c.height);
   if (OnFirstPresent) std::exchange(OnFirstPresent, nullptr)();
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/desktop_repaint.h"
 #include "platform/gamepad_input.h"
 #include "platform/keyboard_input.h"
 #include "platform/sdl_backend.h"
@@ -69,8 +70,10 @@ class PageDriver {
   Uint64 startTicks_ = 0;  // SDL's ticks at the start of the wall clock
   tk::RealTimeClock clock_;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* frame_ = nullptr;  // the canvas's pixels, composed
-  bool boxesChanged_ = true;
+  SDL_Surface* frame_ = nullptr;  // the game area, composed
+  SDL_Surface* shown_ = nullptr;  // what the canvas shows of it
+  bool canvasStale_ = true;       // the canvas may show less than that
+  DesktopRepaint repaint_{app_, kGameArea};
   // The pointer a pad moves: the page cannot move the mouse's, so the
   // canvas shows this one until the mouse moves again.
   bool padPointerShown_ = false;
@@ -78,9 +81,6 @@ class PageDriver {
   // Where a press began: its release goes there, as a window system does.
   Target pressed_;
   bool okPressed_ = false;
-  // What the canvas shows: the windows in their order, and which was active.
-  std::vector<tk::Screen*> shown_;
-  const tk::Screen* shownActive_ = nullptr;
 };
 
 }  // namespace platform
