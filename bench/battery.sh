@@ -39,12 +39,17 @@ wait_for_window Tarnu
 wait_for_painted "$window"
 sleep 2
 before=$(cpu_ticks "$game_pid")
+x_before=$(cpu_ticks "$xvfb_pid")
 sleep "$seconds"
 after=$(cpu_ticks "$game_pid")
+x_after=$(cpu_ticks "$xvfb_pid")
 kill -TERM "$game_pid"
 wait "$game_pid" || true
 game_pid=""
-echo "cpu: idle main menu: $(percent $((after - before)) "$seconds")% of a core over $seconds s"
+# The display server draws what the game puts on its windows, as the
+# browser's display compositor does for the page: its share beside it.
+echo "cpu: idle main menu: $(percent $((after - before)) "$seconds")% of a core over $seconds s" \
+  "(the display server $(percent $((x_after - x_before)) "$seconds")%)"
 
 # The autopilot's enemy-lines flight in real time, from its second second on.
 "$runtime/tarnu-replay" --realtime "$here/scripts/lines_engine6.replay" >"$work/lines.trace" 2>/dev/null &
@@ -52,9 +57,12 @@ flight=$!
 sleep 2
 replay=$(pgrep -P "$flight" -x tarnu-replay || echo "$flight")
 before=$(cpu_ticks "$replay")
+x_before=$(cpu_ticks "$xvfb_pid")
 sleep "$seconds"
 after=$(cpu_ticks "$replay")
-echo "cpu: enemy-lines flight at engine 6: $(percent $((after - before)) "$seconds")% of a core over $seconds s"
+x_after=$(cpu_ticks "$xvfb_pid")
+echo "cpu: enemy-lines flight at engine 6: $(percent $((after - before)) "$seconds")% of a core over $seconds s" \
+  "(the display server $(percent $((x_after - x_before)) "$seconds")%)"
 kill -TERM "$flight" 2>/dev/null || true
 wait "$flight" 2>/dev/null || true
 

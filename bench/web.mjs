@@ -135,29 +135,48 @@ async function tap(browser, base, scripts) {
               `each: ${frames.join(' ')}; goal: the next frame, 1)`);
 }
 
-// Processor time of every process of the browser (/proc), in ms.
-function browserCpuMs(rootPid) {
+// Processor time of every thread of every process of the browser (/proc),
+// in ms, keyed by the process's kind and the thread's name
+// ("renderer:Compositor", "gpu-process:VizCompositorTh").
+function browserThreadsMs(rootPid) {
   const tick = 100;  // USER_HZ on Linux
   const children = new Map();
-  const stats = new Map();
   for (const entry of readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      const ppid = Number(fields[1]);
-      stats.set(Number(entry), Number(fields[11]) + Number(fields[12]));
+      const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
       if (!children.has(ppid)) children.set(ppid, []);
       children.get(ppid).push(Number(entry));
     } catch { /* gone */ }
   }
-  let total = 0;
+  const threads = new Map();
   const walk = (pid) => {
-    total += stats.get(pid) ?? 0;
+    try {
+      const kind = /--type=([a-z-]+)/.exec(readFileSync(`/proc/${pid}/cmdline`, 'utf8'))?.[1] ?? 'browser';
+      for (const task of readdirSync(`/proc/${pid}/task`)) {
+        const stat = readFileSync(`/proc/${pid}/task/${task}/stat`, 'utf8');
+        const name = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+        const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+        threads.set(`${pid}/${task}`, { key: `${kind}:${name}`, ms: ((Number(fields[11]) + Number(fields[12])) * 1000) / tick });
+      }
+    } catch { /* gone */ }
     for (const c of children.get(pid) ?? []) walk(c);
   };
   walk(rootPid);
-  return (total * 1000) / tick;
+  return threads;
+}
+
+// What the threads used between two readings: the whole, and by key.
+function threadsUsed(before, after) {
+  let total = 0;
+  const byKey = new Map();
+  for (const [id, { key, ms }] of after) {
+    const used = ms - (before.get(id)?.ms ?? 0);
+    total += used;
+    byKey.set(key, (byKey.get(key) ?? 0) + used);
+  }
+  return { total, byKey };
 }
 
 // The processor time of the page's main thread (its scripts, the game, style,
@@ -172,14 +191,17 @@ async function cpuOver(browser, page, what, goal) {
   const session = await page.target().createCDPSession();
   await session.send('Performance.enable');
   const tasksBefore = await pageTaskMs(session);
-  const before = browserCpuMs(pid);
+  const before = browserThreadsMs(pid);
   await new Promise((ok) => setTimeout(ok, CPU_SECONDS * 1000));
-  const used = browserCpuMs(pid) - before;
+  const { total, byKey } = threadsUsed(before, browserThreadsMs(pid));
   const tasks = (await pageTaskMs(session)) - tasksBefore;
   await session.detach();
   const share = (ms) => `${((ms / (CPU_SECONDS * 1000)) * 100).toFixed(1)}%`;
-  console.log(`cpu: ${what}: the whole browser ${share(used)} of a core, the page's main thread ${share(tasks)}, ` +
+  console.log(`cpu: ${what}: the whole browser ${share(total)} of a core, the page's main thread ${share(tasks)}, ` +
               `over ${CPU_SECONDS} s${goal ? ` (goal < ${goal}%)` : ''}`);
+  // Where it went: the busiest threads (the renderer's main thread is the page's).
+  const busiest = [...byKey].filter(([, ms]) => ms >= CPU_SECONDS * 2).sort((a, b) => b[1] - a[1]).slice(0, 6);
+  if (busiest.length) console.log(`cpu:   by thread: ${busiest.map(([k, ms]) => `${k} ${share(ms)}`).join(', ')}`);
 }
 
 // Opens URL, waits until `ready` holds in the page (if given) and two more
