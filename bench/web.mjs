@@ -13,7 +13,7 @@
 //            (10) on the idle menu (in its first minute, after it, and with the
 //            Gamepad API hidden) and of the enemy-lines flight at engine 6,
 //            beside an empty page and a bare canvas given a new picture at
-//            every frame (bench/web/)
+//            every frame (bench/web/); the flight also on a phone
 // Run: node bench/web.mjs [PART...] (after scripts/build-web.sh; tests/web's
 // npm ci); without parts, all of them. bench/battery.sh runs `cpu` beside the
 // desktop game's figures.
@@ -214,29 +214,9 @@ async function cpuOfPage(browser, url, what, { goal, prepare, ready, readyWithin
   await page.close();
 }
 
-async function cpu(browser, base, scripts) {
-  const menuShown = () => document.getElementById('status').textContent === '' && Module.playerFilesIn;
-  // What the browser itself spends on a page that does nothing.
-  await cpuOfPage(browser, 'about:blank', 'an empty page (the browser alone)');
-  // Its first minute, the page listening for pads: while a page listens for
-  // pads or reads them, the browser polls the system's input devices, whether
-  // a pad is there or not.
-  await cpuOfPage(browser, base + '/', 'idle main menu, its first minute', { ready: menuShown });
-  // After a minute without input and no pad, the page has stopped listening.
-  await cpuOfPage(browser, base + '/', 'idle main menu, after a minute without input', {
-    goal: 2, ready: () => Module.padsListenedFor && !Module.padsListenedFor(), readyWithin: 120000,
-  });
-  // The same with the Gamepad API hidden from the page from the start.
-  await cpuOfPage(browser, base + '/', 'idle main menu, the Gamepad API hidden from the page', {
-    ready: menuShown,
-    prepare: (p) => p.evaluateOnNewDocument(() => {
-      Object.defineProperty(Navigator.prototype, 'getGamepads', { value: undefined });
-      const listen = EventTarget.prototype.addEventListener;
-      EventTarget.prototype.addEventListener = function (type, ...rest) {
-        if (!String(type).startsWith('gamepad')) listen.call(this, type, ...rest);
-      };
-    }),
-  });
+// The autopilot's flight, measured on one of DEVICES: the desktop window, and
+// the phone (its picture scaled to three device pixels a CSS pixel).
+async function cpuOfFlight(browser, base, scripts, device) {
   // The autopilot's way into the enemy-lines flight at engine 6 (a replay
   // script in the page's address, on the virtual clock), then its keys typed
   // live at its times from the take-off on, by the page itself, as the touch
@@ -254,7 +234,7 @@ async function cpu(browser, base, scripts) {
   }
   // The keys are scheduled the moment the script's "end" is printed, in the
   // game's own step: from there the game's time runs on with the page's clock.
-  const page = await openPage(browser, base + '/?replay=/scripts/lines6.replay', DEVICES.desktop, (p) =>
+  const page = await openPage(browser, base + '/?replay=/scripts/lines6.replay', DEVICES[device], (p) =>
     p.evaluateOnNewDocument((typed) => {
       const send = (type, key) => {
         const code = key.toUpperCase().charCodeAt(0);
@@ -283,12 +263,38 @@ async function cpu(browser, base, scripts) {
     }, keys));
   await waitForLine(page, /^\d+ end$/, 'the take-off');
   await new Promise((ok) => setTimeout(ok, 2000));
-  await cpuOver(browser, page, 'enemy-lines flight at engine 6', 10);
+  await cpuOver(browser, page, `enemy-lines flight at engine 6, ${device}`, 10);
   // Flown live, the plane may still meet a missile; the screen goes on
   // moving, but the figure says so.
   const stopped = page.lines.find((l) => /^\d+ (notice|error) /.test(l));
   console.log(`cpu:   the flight ${stopped ? `was shot down: ${stopped}` : 'flew on throughout'}`);
   await page.close();
+}
+
+async function cpu(browser, base, scripts) {
+  const menuShown = () => document.getElementById('status').textContent === '' && Module.playerFilesIn;
+  // What the browser itself spends on a page that does nothing.
+  await cpuOfPage(browser, 'about:blank', 'an empty page (the browser alone)');
+  // Its first minute, the page listening for pads: while a page listens for
+  // pads or reads them, the browser polls the system's input devices, whether
+  // a pad is there or not.
+  await cpuOfPage(browser, base + '/', 'idle main menu, its first minute', { ready: menuShown });
+  // After a minute without input and no pad, the page has stopped listening.
+  await cpuOfPage(browser, base + '/', 'idle main menu, after a minute without input', {
+    goal: 2, ready: () => Module.padsListenedFor && !Module.padsListenedFor(), readyWithin: 120000,
+  });
+  // The same with the Gamepad API hidden from the page from the start.
+  await cpuOfPage(browser, base + '/', 'idle main menu, the Gamepad API hidden from the page', {
+    ready: menuShown,
+    prepare: (p) => p.evaluateOnNewDocument(() => {
+      Object.defineProperty(Navigator.prototype, 'getGamepads', { value: undefined });
+      const listen = EventTarget.prototype.addEventListener;
+      EventTarget.prototype.addEventListener = function (type, ...rest) {
+        if (!String(type).startsWith('gamepad')) listen.call(this, type, ...rest);
+      };
+    }),
+  });
+  for (const device of ['desktop', 'phone']) await cpuOfFlight(browser, base, scripts, device);
   // What the browser spends on any page that puts a new picture on a canvas
   // at every frame, as the flight does: the yardstick beside the flight's figure.
   await cpuOfPage(browser, base + '/bench-pages/animated_canvas.html',
