@@ -33,7 +33,7 @@ void Control::SetBounds(Rect r) {
   if (r.left == bounds_.left && r.top == bounds_.top && r.width == bounds_.width && r.height == bounds_.height) return;
   const std::optional<Rect> was = PartOnScreen();
   bounds_ = r;
-  Damage(was);
+  MarkChanged(was);
   Invalidate();
 }
 
@@ -46,7 +46,7 @@ void Control::SetVisible(bool v) {
   if (v == visible_) return;
   const std::optional<Rect> was = PartOnScreen();
   visible_ = v;
-  Damage(was);
+  MarkChanged(was);
   Invalidate();
 }
 
@@ -81,14 +81,14 @@ std::optional<Rect> Control::PartOnScreen() const {
 
 // Only where the control shows is painted again: nowhere for one that is
 // hidden or wholly outside its containers (a sprite parked off the edge).
-void Control::Damage(const std::optional<Rect>& part) {
+void Control::MarkChanged(const std::optional<Rect>& part) {
   if (!part)
     OwnerScreen().Invalidate();
   else if (!part->Empty())
     OwnerScreen().Invalidate(*part);
 }
 
-void Control::Invalidate() { Damage(PartOnScreen()); }
+void Control::Invalidate() { MarkChanged(PartOnScreen()); }
 
 Backend& Control::backend() { return App().GetBackend(); }
 

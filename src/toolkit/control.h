@@ -116,7 +116,8 @@ class Control {
 
  private:
   void SettleSize() const;
-  void Damage(const std::optional<Rect>& part);
+  // Its screen paints `part` again (none: all of it; empty: nothing).
+  void MarkChanged(const std::optional<Rect>& part);
 
   Container& parent_;
   std::string name_;
