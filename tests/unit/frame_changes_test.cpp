@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/desktop_shot.h"
 #include "platform/frame_changes.h"
+#include "rects_text.h"
 
 namespace {
 
@@ -31,13 +31,7 @@ struct Pictures {
   void Change(int x, int y) { static_cast<std::uint32_t*>(now->pixels)[y * (now->pitch / 4) + x] ^= 0x00010000; }
 };
 
-std::string Text(const std::vector<tk::Rect>& rects) {
-  std::string all;
-  for (const tk::Rect& r : rects)
-    all += " " + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) + "x" +
-           std::to_string(r.height);
-  return all;
-}
+using testing_support::RectsText;
 
 TEST(FrameChanges, BandsHoldEveryChangedPixelOfThePartAndLittleElse) {
   const struct {
@@ -60,14 +54,14 @@ TEST(FrameChanges, BandsHoldEveryChangedPixelOfThePartAndLittleElse) {
     SCOPED_TRACE(c.what);
     Pictures p;
     for (auto [x, y] : c.changed) p.Change(x, y);
-    EXPECT_EQ(Text(platform::ChangedBands(p.before, p.now, c.part)), c.bands);
+    EXPECT_EQ(RectsText(platform::ChangedBands(p.before, p.now, c.part)), c.bands);
   }
 }
 
 TEST(FrameChanges, AWholeNewPictureIsOneBand) {
   Pictures p;
   SDL_FillRect(p.now, nullptr, 0x00ffffff);
-  EXPECT_EQ(Text(platform::ChangedBands(p.before, p.now, kWhole)), " 0,0 37x40");
+  EXPECT_EQ(RectsText(platform::ChangedBands(p.before, p.now, kWhole)), " 0,0 37x40");
 }
 
 }  // namespace

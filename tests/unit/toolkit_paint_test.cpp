@@ -9,6 +9,7 @@
 
 #include "headless_screen_test.h"
 #include "painted_screen.h"
+#include "rects_text.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/screen.h"
@@ -113,13 +114,6 @@ TEST_F(ToolkitPaintOrder, OnlyAChangeThatCanShowAsksForARepaint) {
 // made one; past a handful of parts, the whole screen. In turn, each from
 // where the one before left the screen.
 TEST_F(ToolkitPaintOrder, AChangeDamagesOnlyWhereItShows) {
-  const auto damage = [&] {
-    std::string all;
-    for (const tk::Rect& r : s.Damage())
-      all += " " + std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) + "x" +
-             std::to_string(r.height);
-    return all;
-  };
   const struct {
     const char* what;
     void (*change)(OrderScreen&);
@@ -138,7 +132,7 @@ TEST_F(ToolkitPaintOrder, AChangeDamagesOnlyWhereItShows) {
     SCOPED_TRACE(step.what);
     s.ClearDirty();
     step.change(s);
-    EXPECT_EQ(damage(), step.damage);
+    EXPECT_EQ(testing_support::RectsText(s.Damage()), step.damage);
   }
 }
 
