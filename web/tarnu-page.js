@@ -147,6 +147,14 @@ var Module = (function () {
     window.addEventListener(type, wake, { capture: true, passive: true });
   document.addEventListener('visibilitychange', wake);
   document.addEventListener('fullscreenchange', wake);
+  // The game puts on the canvas only what changed. A canvas whose context the
+  // browser took back and gave again (a phone short of memory, a page long in
+  // the background) comes back blank: at its next frame the game puts all of
+  // its picture on it again.
+  canvas.addEventListener('contextrestored', () => {
+    module.canvasRestored = true;
+    wake();
+  });
 
   // The player's files as IndexedDB holds them (what FS.syncfs(true) reads),
   // read while the game loads: IDBFS's own steps, of which only the last,
@@ -177,6 +185,7 @@ var Module = (function () {
   let toldKept = false;
   const module = {
     canvas: canvas,
+    canvasRestored: false,
     savesPending: 0,
     playerFilesIn: false,
     print: (text) => console.log(text),

@@ -3,7 +3,7 @@
 // page's end, with the game's recording: it replays natively to the page's trace.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { centre, DIST, launch, openPage, pagePoint, pixels, serve, waitForLine, waitInPage } from './browser.mjs';
+import { AREA, centre, DIST, launch, openPage, pagePoint, pixels, serve, waitForLine, waitInPage } from './browser.mjs';
 import { layoutOf } from './layout.mjs';
 import { assertRecordingReplays } from './trace.mjs';
 
@@ -74,6 +74,31 @@ test('the idle menu rests: no frame asked for until the player does something, w
   await waitForLine(page, /^\d+ play Form1\.MediaPlayer1 started$/, 'the click');
   await waitInPage(page, () => Module.resting && Module.SDL2.audioContext.state === 'suspended', null,
                    'the game to rest again, silent');
+  await page.close();
+});
+
+// The game puts on the canvas only what changed since its last picture. A
+// canvas the browser gives back blank (its context lost and restored) is
+// given all of the picture again, even on the idle menu, where nothing moves.
+test('a canvas given back blank shows the whole menu again', async () => {
+  const page = await openPage(browser, server.url + '/');
+  await waitInPage(page, () => Module.resting && Module.playerFilesIn, null, 'the game to rest on the menu');
+  const menu = await pixels(page, AREA);
+  const blanked = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const context = canvas.getContext('2d');
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    const corner = context.getImageData(0, 0, 1, 1).data;
+    canvas.dispatchEvent(new Event('contextrestored'));
+    return corner[0] + corner[1] + corner[2] === 0;
+  });
+  assert.ok(blanked, 'the canvas was blank');
+  const deadline = Date.now() + 60000;
+  while ((await pixels(page, AREA)) !== menu) {
+    if (Date.now() > deadline) assert.fail('the menu did not come back whole');
+    await new Promise((ok) => setTimeout(ok, 50));
+  }
   await page.close();
 });
 

@@ -29,6 +29,13 @@ EM_JS(void, PutCanvasPixels, (const void* pixels, int width, int height, int lef
   context.putImageData(new ImageData(bytes, width, height), 0, 0, left, top, w, h);
 });
 
+// Whether the canvas came back blank since last asked (the page hears it).
+EM_JS(int, CanvasRestored, (), {
+  const restored = Module.canvasRestored === true;
+  Module.canvasRestored = false;
+  return restored ? 1 : 0;
+});
+
 }  // namespace
 
 PageDriver::PageDriver(tk::Application& app, SdlBackend& backend)
@@ -197,6 +204,10 @@ void PageDriver::Handle(const SDL_Event& e) {
 }
 
 void PageDriver::Present() {
+  if (CanvasRestored() != 0) {
+    canvasStale_ = true;
+    repaint_.PaintAll();
+  }
   const std::vector<tk::Rect> parts = repaint_.Parts();
   if (parts.empty()) return;
   for (const tk::Rect& part : parts) ComposeDesktop(app_, backend_, frame_, {kGameArea.left, kGameArea.top}, part);
