@@ -229,7 +229,17 @@ void PageDriver::Present() {
         SDL_BlitSurface(frame_, &from, shown_, &to);  // so that a part painted twice is put once
       }
   }
-  for (const tk::Rect& c : changed) PutCanvasPixels(frame_->pixels, frame_->w, frame_->h, c.left, c.top, c.width, c.height);
+  // Scaled smoothly, each pixel of the page is blended from the canvas's
+  // pixels around it: a changed pixel also changes what its neighbours show.
+  // Two pixels more on every side make sure the browser draws those again.
+  constexpr int kBlendMargin = 2;
+  const tk::Rect all{0, 0, frame_->w, frame_->h};
+  for (const tk::Rect& c : changed) {
+    const tk::Rect put =
+        tk::Rect{c.left - kBlendMargin, c.top - kBlendMargin, c.width + 2 * kBlendMargin, c.height + 2 * kBlendMargin}
+            .Intersect(all);
+    PutCanvasPixels(frame_->pixels, frame_->w, frame_->h, put.left, put.top, put.width, put.height);
+  }
   if (OnFirstPresent) std::exchange(OnFirstPresent, nullptr)();
 }
 
