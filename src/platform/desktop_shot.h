@@ -7,22 +7,21 @@
 #include <string>
 
 #include "platform/sdl_backend.h"
+#include "platform/surface_canvas.h"
 #include "toolkit/application.h"
 #include "toolkit/screen.h"
 
 namespace platform {
 
-inline constexpr tk::Rect kAll{0, 0, 1 << 20, 1 << 20};
-
 // Paints the screen into a surface of its client size (only `limit` of it).
-void RenderScreen(tk::Screen& screen, SDL_Surface* target, SdlBackend& backend, const tk::Rect& limit = kAll);
-void RenderBox(const tk::MessageBox& box, SDL_Surface* target, SdlBackend& backend, const tk::Rect& limit = kAll);
+void RenderScreen(tk::Screen& screen, SDL_Surface* target, SdlBackend& backend, const tk::Rect& limit = kWholeSurface);
+void RenderBox(const tk::MessageBox& box, SDL_Surface* target, SdlBackend& backend, const tk::Rect& limit = kWholeSurface);
 SDL_Surface* CreateFrameBuffer(int width, int height);
 // Paints the part of the desktop that starts at `origin` into `target`: the
 // desktop colour, every visible window in its frame in stacking order, the
 // boxes on top. Only `part` of the target (its coordinates) is painted.
 void ComposeDesktop(tk::Application& app, SdlBackend& backend, SDL_Surface* target, tk::Point origin = {0, 0},
-                    const tk::Rect& part = kAll);
+                    const tk::Rect& part = kWholeSurface);
 // Writes the desktop as PNG; false with the reason on failure.
 bool SaveDesktopShot(tk::Application& app, SdlBackend& backend, const std::string& file, std::string& error);
 

@@ -28,11 +28,14 @@ class TextCache {
   std::map<Key, SDL_Surface*> cache_;
 };
 
+// Larger than any surface: all of whichever it is given.
+inline constexpr tk::Rect kWholeSurface{0, 0, 1 << 20, 1 << 20};
+
 class SurfaceCanvas : public tk::Canvas {
  public:
   // Painting reaches only `limit` of the target, whatever clip is set
   // (the part of a picture being painted again); by default all of it.
-  SurfaceCanvas(SDL_Surface* target, TextCache& text, tk::Rect limit = {0, 0, 1 << 20, 1 << 20})
+  SurfaceCanvas(SDL_Surface* target, TextCache& text, tk::Rect limit = kWholeSurface)
       : target_(target), text_(text), limit_(limit.Intersect({0, 0, target->w, target->h})) {
     SetClip(limit_);
   }
