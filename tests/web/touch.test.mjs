@@ -2,10 +2,11 @@
 // the picture whole on the screen and nothing over it, the menus by taps and
 // double taps, a training flight flown with the on-screen buttons (climb
 // held, the engine changed with another finger, "s" to quit); the page's
-// recording of it replays natively to the page's own trace.
+// recording of it replays natively to the page's own trace; and the screen
+// shows the canvas exactly, after the game put only a changed part on it.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { centre, DEVICES, DIST, launch, openPage, pagePoint, pixels, serve, waitForLine, waitInPage }
+import { AREA, centre, DEVICES, DIST, launch, openPage, pagePoint, pixels, serve, waitForLine, waitInPage }
   from './browser.mjs';
 import { layoutOf } from './layout.mjs';
 import { assertRecordingReplays, traceLines } from './trace.mjs';
@@ -142,3 +143,56 @@ for (const name of ['phone', 'tablet']) {
     await flight.close();
   });
 }
+
+// What the screen shows of the picture, read back from a screenshot: each
+// canvas pixel against the device pixels that show it (the tablet's scale is
+// a whole 2, so each is a square of four, none blended with its neighbours).
+async function screenAgainstCanvas(page) {
+  const box = await page.$eval('#canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height, scale: Number(c.dataset.scale) };
+  });
+  const shot = await page.screenshot({ clip: { x: box.x, y: box.y, width: box.width, height: box.height },
+                                       encoding: 'base64' });
+  return page.evaluate(async (png, scale) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + png;
+    await image.decode();
+    const read = (source, width, height) => {
+      const copy = document.createElement('canvas');
+      copy.width = width;
+      copy.height = height;
+      const context = copy.getContext('2d');
+      context.drawImage(source, 0, 0);
+      return context.getImageData(0, 0, width, height).data;
+    };
+    const game = document.getElementById('canvas');
+    const canvas = read(game, game.width, game.height);
+    const screen = read(image, image.width, image.height);
+    let differ = 0;
+    for (let y = 0; y < image.height; ++y) {
+      for (let x = 0; x < image.width; ++x) {
+        const s = (y * image.width + x) * 4;
+        const c = (Math.floor(y / scale) * game.width + Math.floor(x / scale)) * 4;
+        if (screen[s] !== canvas[c] || screen[s + 1] !== canvas[c + 1] || screen[s + 2] !== canvas[c + 2]) ++differ;
+      }
+    }
+    return { differ, shown: `${image.width}x${image.height}` };
+  }, shot, box.scale);
+}
+
+// The game puts on the canvas only the parts that changed: the screen must
+// show them, at once and without a seam, as it shows a whole picture.
+test('tablet: the screen shows the canvas pixel for pixel, before and after a tap marks an option', async () => {
+  const page = await openPage(browser, server.url + '/?trace=1', DEVICES.tablet);
+  await waitInPage(page, () => Module.resting && Module.playerFilesIn, null, 'the game to rest on the menu');
+  assert.equal(await page.$eval('#canvas', (c) => c.dataset.scale), '2', 'the tablet shows the picture at 2');
+  assert.deepEqual(await screenAgainstCanvas(page), { differ: 0, shown: '1264x898' }, 'the menu as drawn');
+  const menu = await pixels(page, AREA);
+  await tap(page, at['Form1.Label2']);
+  await waitForLine(page, /^\d+ play Form1\.\S+ started$/, 'the click');
+  await waitInPage(page, () => Module.resting, null, 'the game to rest again');
+  assert.ok((await pixels(page, AREA)) !== menu, 'the tap marked the option');
+  assert.deepEqual(await screenAgainstCanvas(page), { differ: 0, shown: '1264x898' }, 'the marked menu as drawn');
+  await page.close();
+});
