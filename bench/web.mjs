@@ -14,6 +14,7 @@
 //            Gamepad API hidden) and of the enemy-lines flight at engine 6,
 //            beside an empty page and a bare canvas given a new picture at
 //            every frame (bench/web/); the flight also on a phone
+//   flight   only the flights of `cpu` and the bare canvas beside them
 // Run: node bench/web.mjs [PART...] (after scripts/build-web.sh; tests/web's
 // npm ci); without parts, all of them. bench/battery.sh runs `cpu` beside the
 // desktop game's figures.
@@ -294,9 +295,13 @@ async function cpu(browser, base, scripts) {
       };
     }),
   });
+  await flight(browser, base, scripts);
+}
+
+// The flight on both devices, and beside it the yardstick: what the browser
+// spends on any page that puts a new picture on a canvas at every frame.
+async function flight(browser, base, scripts) {
   for (const device of ['desktop', 'phone']) await cpuOfFlight(browser, base, scripts, device);
-  // What the browser spends on any page that puts a new picture on a canvas
-  // at every frame, as the flight does: the yardstick beside the flight's figure.
   await cpuOfPage(browser, base + '/bench-pages/animated_canvas.html',
                   'a bare canvas of the same size given a new picture at every frame');
 }
@@ -315,6 +320,7 @@ try {
   if (wanted('worker')) await worker(browser, server.url);
   if (wanted('tap')) await tap(browser, server.url, scripts);
   if (wanted('cpu')) await cpu(browser, server.url, scripts);
+  else if (parts.includes('flight')) await flight(browser, server.url, scripts);
 } finally {
   await browser.close();
   server.close();
