@@ -132,10 +132,14 @@ build_libraries() {
   # without it SDL2_ttf adds up FreeType's rounded advances and a caption
   # comes out a few pixels wider. With FreeType's font functions, nothing
   # else; one thread (HB_NO_MT: no locks, no pthread in its CMake package).
+  # HB_LEAN and the rest leave out what Latin captions never reach (colour
+  # and bitmap glyphs, CFF, variations, Apple's tables, the API for
+  # inspecting fonts): 265 kB less WebAssembly. Not HB_TINY: its HB_MINI
+  # drops the old `kern` table, which the game's fonts kern by.
   build_library harfbuzz "$HARFBUZZ_VERSION" \
     -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF -DHB_HAVE_ICU=OFF -DHB_HAVE_GRAPHITE2=OFF \
     -DHB_HAVE_INTROSPECTION=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF \
-    -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON -DCMAKE_CXX_FLAGS=-DHB_NO_MT
+    -DCMAKE_DISABLE_FIND_PACKAGE_Threads=ON "-DCMAKE_CXX_FLAGS=-DHB_NO_MT -DHB_LEAN -DHB_NO_AAT -DHB_NO_BORING_EXPANSION -DHB_NO_UCD_UNASSIGNED -DNDEBUG -D__OPTIMIZE_SIZE__"
   build_library libsdl2-ttf "$TTF_VERSION" \
     -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_INSTALL=ON
   # SDL2_mixer: WAV only (SDL2MIXER_VORBIS empty leaves the Ogg decoder out).
