@@ -269,6 +269,16 @@ void Application::QuitGame(int code) {
 
 Control* Application::ControlAt(Screen& s, Point p) { return s.HitTest(p); }
 
+std::optional<Rect> Application::TypingPlace() const {
+  if (active_ == nullptr || !active_->Visible() || BoxOpen()) return std::nullopt;
+  const Control* c = active_->FocusedControl();
+  if (c == nullptr || !c->TakesTypedText() || !c->Enabled()) return std::nullopt;
+  const std::optional<Rect> part = c->PartOnScreen();
+  if (!part || part->Empty()) return std::nullopt;
+  const Rect client = active_->Bounds();
+  return part->Offset(client.left, client.top);
+}
+
 void Application::PressMouse(Screen& s, Point p, int clicks, bool shift) {
   if (!boxes_.empty() || !s.Visible()) return;  // a box takes all input
   RunEvent([&] {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,6 +119,10 @@ class Application {
   void ReleaseCapture() { capture_ = nullptr; }
   // Which control a click at p would reach (null: the screen itself).
   Control* ControlAt(Screen& s, Point p);
+  // Where on the desktop the player's typing goes now: the part on screen of
+  // the active screen's focused control, when that takes typed text and no
+  // box is open; none otherwise. (A page shows a touch screen's keyboard for it.)
+  std::optional<Rect> TypingPlace() const;
 
   // --- clipboard (kept here when the backend has none)
   std::string clipboard;

@@ -77,6 +77,9 @@ class Control {
   // above the images, shapes and labels of the same parent.
   virtual bool Windowed() const { return false; }
   virtual bool CanFocus() const { return false; }
+  // Whether the player types text into it when it holds the focus (an edit
+  // box that is not read-only): a touch screen then needs its keyboard.
+  virtual bool TakesTypedText() const { return false; }
   int TabOrder() const { return tabOrder_; }
   void SetTabOrder(int t) { tabOrder_ = t; }
   bool Focused() const;

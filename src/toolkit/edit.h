@@ -38,6 +38,7 @@ class Edit : public Control {
 
   bool Windowed() const override { return true; }
   bool CanFocus() const override { return true; }
+  bool TakesTypedText() const override { return !settings_.readOnly; }
   void MouseDown(Point p, bool shift) override;
   bool MouseDrag(Point p) override;
   void TypeChar(char32_t c) override;
