@@ -53,7 +53,7 @@ add_custom_command(
   VERBATIM)
 add_custom_target(tarnu_web_data ALL DEPENDS ${TARNU_WEB_DIST}/tarnu.data ${TARNU_WEB_DIST}/tarnu-data.js)
 
-set(TARNU_WEB_PAGE_FILES tarnu.css tarnu-page.js page-layout.js page-install.js)
+set(TARNU_WEB_PAGE_FILES tarnu.css tarnu-page.js page-layout.js page-typing.js page-install.js)
 set(TARNU_WEB_PAGE_OUTPUTS "")
 foreach(file ${TARNU_WEB_PAGE_FILES})
   add_custom_command(

@@ -47,6 +47,8 @@ struct Session {
   bool tracing = false;
   // Whether a flight is on show, as the page was last told.
   bool flightShown = false;
+  // Where the player's typing goes on the canvas, as the page was last told.
+  std::optional<tk::Rect> typingPlace;
   // Whether a sound plays, as the page's sound output was last told.
   bool soundPlays = false;
   // What the player does, as a replay script; none for a game a script drives.
@@ -89,6 +91,25 @@ void WatchFlight(Session& s) {
     for (std::string_view flight : kFlightScreens) shown = shown || (screen->Visible() && screen->Name() == flight);
   if (shown != s.flightShown) TellFlightShown(shown ? 1 : 0);
   s.flightShown = shown;
+}
+
+// The page keeps a text field over the box the player types into, so that a
+// touch on it brings up the screen's keyboard; a width of 0: no such box.
+EM_JS(void, TellTypingPlace, (int left, int top, int width, int height), {
+  Module.typingPlace(width > 0 ? { left: left, top: top, width: width, height: height } : null);
+});
+
+void WatchTyping(Session& s) {
+  std::optional<tk::Rect> place = s.app.TypingPlace();
+  constexpr tk::Rect kArea = platform::PageDriver::kGameArea;
+  if (place) place = place->Offset(-kArea.left, -kArea.top).Intersect({0, 0, kArea.width, kArea.height});
+  if (place && place->Empty()) place.reset();
+  if (place == s.typingPlace) return;
+  s.typingPlace = place;
+  if (place)
+    TellTypingPlace(place->left, place->top, place->width, place->height);
+  else
+    TellTypingPlace(0, 0, 0, 0);
 }
 
 // Each line of the recording goes to the page as it is made, as the desktop
@@ -153,6 +174,7 @@ void Step() {
     return;
   }
   WatchFlight(s);
+  WatchTyping(s);
   RestWhileIdle(s);
 }
 

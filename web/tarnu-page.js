@@ -1,8 +1,9 @@
 // The page around the game: loading and its progress, the player's own
 // storage (IndexedDB behind /save), a replay script from the site, the
 // recording of the player's game and the end.
-// (The picture's size and the touch controls: page-layout.js; installing and
-// playing offline: page-install.js.)
+// (The picture's size and the touch controls: page-layout.js; typing with a
+// touch screen's keyboard: page-typing.js; installing and playing offline:
+// page-install.js.)
 'use strict';
 
 var Module = (function () {
@@ -297,6 +298,8 @@ var Module = (function () {
     },
     // The screen is kept awake while a flight is on show.
     flightShown: (on) => TarnuLayout.flightShown(on),
+    // A touch on the box the player types into brings up the screen's keyboard.
+    typingPlace: (place) => TarnuTyping.place(place),
     showStartFailure: (message) => showEnd('El juego no ha podido empezar: ' + message),
     onExit: () => saving.then(() => showEnd('El juego ha terminado.')),
     onAbort: (what) => showEnd('El juego se ha detenido por un error: ' + what),

@@ -30,6 +30,7 @@ struct Rect {
   Rect Intersect(const Rect& o) const;
   // The smallest rectangle holding both (an empty one adds nothing).
   Rect Union(const Rect& o) const;
+  bool operator==(const Rect&) const = default;
 };
 
 struct Color {

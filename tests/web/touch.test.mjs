@@ -6,15 +6,21 @@
 // shows the canvas exactly, after the game put only a changed part on it.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { AREA, centre, DEVICES, DIST, launch, openPage, pagePoint, pixels, serve, waitForLine, waitInPage }
+import { copyFileSync, mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { AREA, centre, DEVICES, DIST, launch, openPage, pagePoint, pixels, ROOT, serve, waitForLine, waitInPage }
   from './browser.mjs';
 import { layoutOf } from './layout.mjs';
 import { assertRecordingReplays, traceLines } from './trace.mjs';
 
 let server;
 let browser;
+const scripts = mkdtempSync(join(tmpdir(), 'tarnu-web-scripts-'));
 before(async () => {
-  server = await serve({ '/': DIST });
+  // The autopilot's enemy-lines flight, to the award screen (then live).
+  copyFileSync(join(ROOT, 'bench/scripts/lines_engine6.replay'), join(scripts, 'award.replay'));
+  server = await serve({ '/scripts/': scripts, '/': DIST });
   browser = await launch();
 });
 after(async () => {
@@ -22,7 +28,8 @@ after(async () => {
   server?.close();
 });
 
-const at = layoutOf(['Form1.Label1', 'Form1.Label2', 'Form2.Image4', 'Form2.Label4', 'Form3.Altura']);
+const at = layoutOf(['Form1.Label1', 'Form1.Label2', 'Form2.Image4', 'Form2.Label4', 'Form3.Altura', 'bomba.Edit1',
+                      'bomba.Button1']);
 
 async function tap(page, rect) {
   const p = await pagePoint(page, centre(rect));
@@ -194,5 +201,50 @@ test('tablet: the screen shows the canvas pixel for pixel, before and after a ta
   await waitInPage(page, () => Module.resting, null, 'the game to rest again');
   assert.ok((await pixels(page, AREA)) !== menu, 'the tap marked the option');
   assert.deepEqual(await screenAgainstCanvas(page), { differ: 0, shown: '1264x898' }, 'the marked menu as drawn');
+  await page.close();
+});
+
+// The award screen's name typed on a phone: a touch on the name box brings
+// up the screen's keyboard (the page's field over the box takes the focus),
+// and what the keyboard types reaches the game: letters one by one, a word
+// composed and corrected in place, Backspace, a letter beyond ASCII. The
+// game reached the award screen by a replay script, so what "GUARDAR" saves
+// stays in the page (it never reaches the player's storage): read there.
+test('phone: the pilot\'s name typed with the screen\'s keyboard and saved', async () => {
+  const page = await openPage(browser, server.url + '/?trace=1&replay=/scripts/award.replay', DEVICES.phone);
+  await waitForLine(page, /^\d+ end$/, 'the award screen, live', 120000);
+  await waitInPage(page, () => !document.getElementById('typing').hidden, null, 'the field over the name box');
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'typing', 'no keyboard before a touch');
+  // The box touched at its left end, the button later at its right: far
+  // enough apart that the two taps are never taken for a double click.
+  const box = at['bomba.Edit1'];
+  const button = at['bomba.Button1'];
+  const touch = async (p) => {
+    const q = await pagePoint(page, p);
+    await page.touchscreen.tap(q.x, q.y);
+  };
+  await touch({ x: box.left + 4, y: box.top + box.height / 2 });
+  await waitInPage(page, () => document.activeElement.id === 'typing', null, 'the keyboard for the name box');
+
+  const cdp = await page.target().createCDPSession();
+  for (const c of 'Pi') await page.keyboard.sendCharacter(c);
+  // A keyboard that composes the word as it goes, and corrects it.
+  for (const text of ['l', 'lp', 'lpt']) await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length,
+                                                                                     selectionEnd: text.length });
+  await cdp.send('Input.insertText', { text: 'loto' });
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Backspace');
+  for (const c of 'to Peña') await page.keyboard.sendCharacter(c);
+  await cdp.detach();
+
+  await touch({ x: button.left + button.width - 4, y: button.top + button.height / 2 });
+  await waitForLine(page, /keeps its record to itself/, 'the save');
+  const saved = await page.evaluate(() => Array.from(Module.FS.readFile('/save/RECORD.TXT')));
+  const expected = [...Buffer.from('Piloto Pe'), 0xf1, ...Buffer.from('a Estrella P'), 0xfa, ...Buffer.from('rpura\r\n')];
+  assert.equal(Buffer.from(saved).toString('latin1'), Buffer.from(expected).toString('latin1'),
+               'the name as typed, in the record');
+  // The box lost the focus to the button: the field is gone, and its keyboard.
+  await waitInPage(page, () => document.getElementById('typing').hidden, null, 'the field to go');
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'typing', 'the keyboard put away');
   await page.close();
 });
