@@ -170,6 +170,7 @@ void Step() {
   }
   if (s.app.QuitRequested()) {
     if (s.flightShown) TellFlightShown(0);
+    if (s.typingPlace) TellTypingPlace(0, 0, 0, 0);
     End(s.app.ExitCode());
     return;
   }
