@@ -5,13 +5,16 @@
 #include <cmath>
 #include <exception>
 #include <cstdio>
+#include <functional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/desktop_shot.h"
 #include "platform/keyboard_input.h"
 #include "platform/surface_canvas.h"
 #include "platform/wait.h"
+#include "platform/window_paint.h"
 #include "platform/window_scale.h"
 #include "platform/window_system.h"
 #include "toolkit/keys.h"
@@ -28,28 +31,6 @@ Uint32 FlagsFor(tk::BorderKind kind) {
     case tk::BorderKind::Sizeable: return SDL_WINDOW_RESIZABLE;
   }
   return 0;
-}
-
-// Paints through `paint` into the window: straight into its surface at
-// factor 1, else into `frame`, a surface of the game's own size whose
-// pixels are then drawn `scale` times larger.
-void PaintWindow(SDL_Window* w, SDL_Surface*& frame, int scale, const std::function<void(SDL_Surface*)>& paint) {
-  SDL_Surface* surface = SDL_GetWindowSurface(w);
-  if (surface == nullptr) return;
-  if (scale == 1) {
-    paint(surface);
-  } else {
-    const int width = (surface->w + scale - 1) / scale;
-    const int height = (surface->h + scale - 1) / scale;
-    if (frame && (frame->w != width || frame->h != height)) SDL_FreeSurface(std::exchange(frame, nullptr));
-    if (frame == nullptr) frame = CreateFrameBuffer(width, height);
-    if (frame == nullptr) return;
-    paint(frame);
-    // Each pixel of the game becomes a square of scale x scale: crisp, never smoothed.
-    SDL_Rect whole{0, 0, width * scale, height * scale};
-    SDL_BlitScaled(frame, nullptr, surface, &whole);
-  }
-  SDL_UpdateWindowSurface(w);
 }
 
 // Window pixels to the game's own, rounding down.
@@ -264,8 +245,7 @@ void WindowDriver::Present(bool force) {
   for (auto& [s, w] : windows_) {
     tk::Screen* screen = const_cast<tk::Screen*>(s);
     if (!screen->Visible() || !screen->Dirty()) continue;
-    PaintWindow(w.window, w.frame, scale_, [&](SDL_Surface* target) { RenderScreen(*screen, target, backend_); });
-    screen->ClearDirty();
+    PaintScreenWindow(w.window, w.frame, scale_, *screen, backend_);
     any = true;
   }
   if (!any) return;

@@ -48,6 +48,7 @@ class DesktopComposition : public ::testing::Test, public testing_support::GameI
 };
 
 TEST_F(DesktopComposition, PaintsEveryPixelWhateverTheFrameHeld) {
+  game.Start();
   ExpectPaintedWhole("the main menu");
 
   tarnu::About->Show();
@@ -127,6 +128,7 @@ TEST_F(PartialComposition, AFlightPaintedInPartsIsTheFlightPaintedWhole) {
 }
 
 TEST_F(PartialComposition, TheMenusPaintedInPartsAreTheMenusPaintedWhole) {
+  game.Start();
   Fly("the main menu", 1, U"");
   Click(*tarnu::Form1->FindControl("Label1"));
   Fly("an option of the main menu marked", 30, U"");
