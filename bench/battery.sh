@@ -8,6 +8,8 @@
 #   bash bench/battery.sh [BUILD_FOLDER]      (default: build; the page: build-web)
 #
 # TARNU_BENCH_CPU_SECONDS (default 20) is how long each is measured.
+# The desktop game at another factor (a HiDPI screen), on a display large
+# enough for it: xvfb_screen=2048x1536x24 TARNU_SCALE=2 bash bench/battery.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
