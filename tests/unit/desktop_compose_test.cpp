@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game_in_folder.h"
+#include "painting_rounds.h"
 #include "missions/canyon_flight.h"
 #include "training/training_flight.h"
 #include "missions/lines_flight.h"
@@ -93,15 +94,6 @@ class PartialComposition : public DesktopComposition {
     ASSERT_EQ(std::memcmp(shown->pixels, whole->pixels, static_cast<std::size_t>(whole->pitch) * whole->h), 0)
         << what << ": a change was left out of the parts painted again";
   }
-  // `frames` frames of 17 ms, typing `keys` one a frame from the first on.
-  void Fly(const std::string& what, int frames, std::u32string_view keys) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (static_cast<std::size_t>(frame) < keys.size()) Type(keys.substr(static_cast<std::size_t>(frame), 1));
-      Wait(17);
-      ExpectFrame(what + ", frame " + std::to_string(frame));
-      if (HasFatalFailure()) return;
-    }
-  }
   platform::DesktopRepaint repaint{app(), {kOrigin.x, kOrigin.y, 632, 449}};
   SDL_Surface* shown = nullptr;
   SDL_Surface* whole = nullptr;
@@ -109,31 +101,16 @@ class PartialComposition : public DesktopComposition {
 };
 
 TEST_F(PartialComposition, AFlightPaintedInPartsIsTheFlightPaintedWhole) {
-  const struct {
-    const char* what;
-    tk::Screen* (*screen)();
-  } flights[] = {
-      {"the enemy-lines flight", [] { return static_cast<tk::Screen*>(tarnu::misionlineas1); }},
-      {"the canyon flight", [] { return static_cast<tk::Screen*>(tarnu::misioncanon1); }},
-      {"the training flight", [] { return static_cast<tk::Screen*>(tarnu::Form3); }},
-  };
-  for (const auto& flight : flights) {
-    SCOPED_TRACE(flight.what);
-    for (tk::Screen* s : app().StackingOrder()) s->Hide();
-    flight.screen()->Show();
-    painted = 0;
-    Fly(flight.what, 240, U"6aaaaaaaaaazzzzzzzzzzzzzzzzzzzz3aaaaa1zzzzz");
-    EXPECT_GT(painted, 0) << "nothing moved in four seconds";
-  }
+  testing_support::PlayEachFlight(
+      *this, [this](const std::string& what) { ExpectFrame(what); },
+      [this](const char* flight) {
+        EXPECT_GT(painted, 0) << flight << ": nothing moved in four seconds";
+        painted = 0;
+      });
 }
 
 TEST_F(PartialComposition, TheMenusPaintedInPartsAreTheMenusPaintedWhole) {
-  game.Start();
-  Fly("the main menu", 1, U"");
-  Click(*tarnu::Form1->FindControl("Label1"));
-  Fly("an option of the main menu marked", 30, U"");
-  tarnu::About->Show();
-  Fly("About over the menu", 30, U"");
+  testing_support::PlayTheMenus(*this, [this](const std::string& what) { ExpectFrame(what); });
 }
 
 }  // namespace

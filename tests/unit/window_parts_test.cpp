@@ -10,18 +10,12 @@
 #include <cstdlib>
 #include <map>
 #include <string>
-#include <string_view>
 
 #include "game_in_folder.h"
-#include "missions/canyon_flight.h"
-#include "missions/lines_flight.h"
+#include "painting_rounds.h"
 #include "platform/desktop_shot.h"
 #include "platform/surface_canvas.h"
 #include "platform/window_paint.h"
-#include "shell/about_screen.h"
-#include "shell/main_menu.h"
-#include "shell/screens.h"
-#include "training/training_flight.h"
 
 namespace {
 
@@ -71,16 +65,6 @@ class WindowParts : public ::testing::TestWithParam<int>, public testing_support
       ASSERT_EQ(differ, 0) << what << ": window " << s->Name() << " shows something else than its screen";
     }
   }
-  // `frames` frames of 17 ms, typing `keys` one a frame from the first on.
-  void Fly(const std::string& what, int frames, std::u32string_view keys) {
-    for (int frame = 0; frame < frames; ++frame) {
-      if (static_cast<std::size_t>(frame) < keys.size()) Type(keys.substr(static_cast<std::size_t>(frame), 1));
-      Wait(17);
-      ExpectWindows(what + ", frame " + std::to_string(frame));
-      if (HasFatalFailure()) return;
-    }
-  }
-
   struct Window {
     SDL_Window* window = nullptr;
     SDL_Surface* frame = nullptr;
@@ -89,30 +73,11 @@ class WindowParts : public ::testing::TestWithParam<int>, public testing_support
 };
 
 TEST_P(WindowParts, EachFlightShowsAsPaintedWhole) {
-  const struct {
-    const char* what;
-    tk::Screen* (*screen)();
-  } flights[] = {
-      {"the enemy-lines flight", [] { return static_cast<tk::Screen*>(tarnu::misionlineas1); }},
-      {"the canyon flight", [] { return static_cast<tk::Screen*>(tarnu::misioncanon1); }},
-      {"the training flight", [] { return static_cast<tk::Screen*>(tarnu::Form3); }},
-  };
-  for (const auto& flight : flights) {
-    SCOPED_TRACE(flight.what);
-    for (tk::Screen* s : app().StackingOrder()) s->Hide();
-    flight.screen()->Show();
-    Fly(flight.what, 240, U"6aaaaaaaaaazzzzzzzzzzzzzzzzzzzz3aaaaa1zzzzz");
-    if (HasFatalFailure()) return;
-  }
+  testing_support::PlayEachFlight(*this, [this](const std::string& what) { ExpectWindows(what); });
 }
 
 TEST_P(WindowParts, TheMenusShowAsPaintedWhole) {
-  game.Start();
-  Fly("the main menu", 1, U"");
-  Click(*tarnu::Form1->FindControl("Label1"));
-  Fly("an option of the main menu marked", 30, U"");
-  tarnu::About->Show();
-  Fly("About over the menu", 30, U"");
+  testing_support::PlayTheMenus(*this, [this](const std::string& what) { ExpectWindows(what); });
   EXPECT_EQ(windows.size(), 2U) << "the menu and About";
 }
 
