@@ -8,8 +8,8 @@
 #   bash bench/battery.sh [BUILD_FOLDER]      (default: build; the page: build-web)
 #
 # TARNU_BENCH_CPU_SECONDS (default 20) is how long each is measured.
-# The desktop game at another factor (a HiDPI screen), on a display large
-# enough for it: xvfb_screen=2048x1536x24 TARNU_SCALE=2 bash bench/battery.sh
+# TARNU_SCALE=2 measures the desktop game at that factor (a HiDPI screen), on
+# a display as many times larger.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
@@ -23,6 +23,8 @@ done
 [ -f "$root/build-web/dist/tarnu.wasm" ] || { echo "no page: build it first (bash scripts/build-web.sh)"; exit 1; }
 [ -d "$root/tests/web/node_modules/puppeteer-core" ] || { echo "no puppeteer-core: npm ci in tests/web first"; exit 1; }
 
+scale=${TARNU_SCALE:-1}
+xvfb_screen=$((1024 * scale))x$((768 * scale))x24
 # shellcheck source=../tests/e2e/xvfb_session.bash
 source "$root/tests/e2e/xvfb_session.bash"
 mkdir "$work/game"
