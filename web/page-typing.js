@@ -64,7 +64,7 @@ var TarnuTyping = (function () {
   // types goes through the field, as above; the others (arrows, Home, End,
   // Delete, Enter, Tab, Escape, and with Ctrl) go on to the game as they are,
   // and do nothing to the field.
-  const types = (e) => !e.ctrlKey && !e.metaKey &&
+  const types = (e) => !e.ctrlKey && !e.metaKey && typeof e.key === 'string' &&
     (e.key.length === 1 || ['Backspace', 'Unidentified', 'Process', 'Dead'].includes(e.key));
   for (const type of ['keydown', 'keypress', 'keyup']) {
     field.addEventListener(type, (e) => {
