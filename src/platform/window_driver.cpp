@@ -5,10 +5,8 @@
 #include <cmath>
 #include <exception>
 #include <cstdio>
-#include <functional>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include "platform/desktop_shot.h"
 #include "platform/keyboard_input.h"
