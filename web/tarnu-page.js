@@ -32,7 +32,9 @@ var Module = (function () {
   // moved: the data as its download reports (Emscripten's data package keeps
   // dataFileDownloads), the code once compiled.
   const total = Object.values(sizes).reduce((a, b) => a + b, 0);
-  const megabytes = (bytes) => (bytes / 1e6).toLocaleString('es', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+  // Spanish writes a decimal comma. (Not toLocaleString: its first call loads
+  // the browser's locale data, 10 ms of the start's critical path.)
+  const megabytes = (bytes) => (bytes / 1e6).toFixed(1).replace('.', ',');
   let started = false;
   let shown = '';
   (function showProgress() {
