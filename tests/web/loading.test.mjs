@@ -1,0 +1,56 @@
+// Loading over a slow network: the page shows how much of the game has come,
+// in Spanish, rising to the whole, and then the game's menu.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { DIST, launch, openPage, serve, waitInPage } from './browser.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve({ '/': DIST });
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// The sizes the build wrote into the page, added up, as the page writes them.
+function totalText() {
+  const html = readFileSync(join(DIST, 'index.html'), 'utf8');
+  const sizes = JSON.parse(/data-sizes='([^']*)'/.exec(html)[1]);
+  const bytes = Object.values(sizes).reduce((a, b) => a + b, 0);
+  return (bytes / 1e6).toFixed(1).replace('.', ',') + ' MB';
+}
+
+test('on a slow network the progress bar and its line rise with what has come, then the menu shows', async () => {
+  // Every text of the line and every value of the bar, as the page shows them.
+  const watch = (page) => Promise.all([
+    page.setBypassServiceWorker(true),
+    page.emulateNetworkConditions({ download: 16e6 / 8, upload: 1e6, latency: 20 }),  // 16 Mbit/s: some 2 s
+    page.evaluateOnNewDocument(() => {
+      window.shownLoading = [];
+      document.addEventListener('DOMContentLoaded', () => {
+        const line = document.getElementById('loaded');
+        const bar = document.getElementById('progress');
+        new MutationObserver(() => window.shownLoading.push([line.textContent, bar.value]))
+          .observe(line, { childList: true, characterData: true, subtree: true });
+      });
+    }),
+  ]);
+  const page = await openPage(browser, server.url + '/', undefined, watch);
+  await waitInPage(page, () => document.getElementById('loading').hidden && Module.playerFilesIn, null, 'the menu');
+  const shown = await page.evaluate(() => window.shownLoading);
+  await page.close();
+
+  const total = totalText();
+  const pattern = new RegExp(`^(\\d+,\\d) MB de ${total}$`);
+  for (const [text] of shown) assert.match(text, pattern);
+  const values = shown.map(([, value]) => value);
+  assert.deepEqual(values, [...values].sort((a, b) => a - b), 'the bar never goes back');
+  const between = new Set(values.filter((v) => v > 0 && v < 1));
+  assert.ok(between.size >= 3, `the bar moves while the game loads: ${JSON.stringify(shown)}`);
+  assert.ok(values.at(-1) > 0.5, `most of the game has come before it starts: ${JSON.stringify(shown)}`);
+});
