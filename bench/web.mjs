@@ -247,10 +247,17 @@ async function cpuOfFlight(browser, base, scripts, device) {
           canvas.dispatchEvent(new KeyboardEvent('keypress', { ...init, charCode: c, keyCode: c, which: c }));
         }
       };
+      // After the take-off the game goes on printing its trace (a replay
+      // script turned it on), which a player's game never does: of it, only
+      // what tells that the flight ended reaches the console (and the
+      // benchmark's DevTools connection, which costs more than the printing).
       const log = console.log;
+      let live = false;
       console.log = (...args) => {
+        if (live && !/^\d+ (notice|error) /.test(String(args[0]))) return;
         log.apply(console, args);
         if (!/^\d+ end$/.test(String(args[0]))) return;
+        live = true;
         const start = performance.now();
         for (const [ms, text] of typed) {
           setTimeout(() => {
