@@ -2,6 +2,7 @@
 // Chromium started headless on a profile of its own and driven through its
 // DevTools protocol (puppeteer-core), and the canvas read back as pixels.
 import { createServer } from 'node:http';
+import { after, before } from 'node:test';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, normalize, resolve } from 'node:path';
@@ -83,6 +84,22 @@ export async function launch() {
     rmSync(profile, { recursive: true, force: true });
   };
   return browser;
+}
+
+// For a file of tests: `folders` served (as serve) and a browser started
+// before its first test, both gone after its last; `site.server` and
+// `site.browser` once they are there.
+export function servedSite(folders) {
+  const site = { server: null, browser: null };
+  before(async () => {
+    site.server = await serve(folders);
+    site.browser = await launch();
+  });
+  after(async () => {
+    await site.browser?.close();
+    site.server?.close();
+  });
+  return site;
 }
 
 // A page of the game with everything it writes to its console kept in `lines`;

@@ -5,22 +5,13 @@
 // clicking and double-clicking) to Back, which ends the game. Its recording
 // holds what the pad stood for (keys and clicks) and replays natively to the
 // page's trace.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { centre, DEVICES, DIST, launch, pagePoint, serve, waitForLine, waitInPage } from './browser.mjs';
+import { centre, DEVICES, DIST, pagePoint, servedSite, waitForLine, waitInPage } from './browser.mjs';
 import { layoutOf } from './layout.mjs';
 import { assertRecordingReplays, traceLines } from './trace.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve({ '/': DIST });
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servedSite({ '/': DIST });
 
 // The standard layout's buttons and axes (w3c.github.io/gamepad).
 const A = 0;
@@ -69,13 +60,13 @@ const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 const at = layoutOf(['Form1.Label1', 'Form2.Image4', 'Form2.Label4']);
 
 test('the training flight by a gamepad plugged in while the game runs, the mouse only pointing', async () => {
-  const page = await browser.newPage();
+  const page = await site.browser.newPage();
   await page.evaluateOnNewDocument(mockGamepads);
   page.lines = [];
   page.on('console', (m) => page.lines.push(m.text()));
   page.on('pageerror', (e) => page.lines.push('page error: ' + e.message));
   await page.setViewport(DEVICES.desktop);
-  await page.goto(server.url + '/?trace=1');
+  await page.goto(site.server.url + '/?trace=1');
   await waitForLine(page, /^\d+ activate Form1$/, 'the menu');
   await waitInPage(page, () => document.getElementById('status').textContent === '', null, 'the loading line to go');
   await page.evaluate(() => window.plugPad());
@@ -142,13 +133,13 @@ async function waitForPadListeners(page, wanted, what) {
 
 test('the page stops listening for pads while idle without one, and listens again at the next input', async () => {
   const idleMs = 500;  // a minute for a player
-  const page = await browser.newPage();
+  const page = await site.browser.newPage();
   await page.evaluateOnNewDocument(mockGamepads);
   await page.evaluateOnNewDocument((ms) => { window.TARNU_PAD_IDLE_MS = ms; }, idleMs);
   page.lines = [];
   page.on('console', (m) => page.lines.push(m.text()));
   await page.setViewport(DEVICES.desktop);
-  await page.goto(server.url + '/?trace=1');
+  await page.goto(site.server.url + '/?trace=1');
   await waitForLine(page, /^\d+ activate Form1$/, 'the menu');
   await waitForPadListeners(page, (n) => n === 0, 'the listening to stop on the idle menu');
   assert.equal(await page.evaluate(() => Module.padsListenedFor()), false);

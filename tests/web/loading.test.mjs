@@ -1,21 +1,12 @@
 // Loading over a slow network: the page shows how much of the game has come,
 // in Spanish, rising to the whole, and then the game's menu.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { DIST, launch, openPage, serve, waitInPage } from './browser.mjs';
+import { DIST, openPage, servedSite, waitInPage } from './browser.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve({ '/': DIST });
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servedSite({ '/': DIST });
 
 // The sizes the build wrote into the page, added up, as the page writes them.
 function totalText() {
@@ -40,7 +31,7 @@ test('on a slow network the progress bar and its line rise with what has come, t
       });
     }),
   ]);
-  const page = await openPage(browser, server.url + '/', undefined, watch);
+  const page = await openPage(site.browser, site.server.url + '/', undefined, watch);
   await waitInPage(page, () => document.getElementById('loading').hidden && Module.playerFilesIn, null, 'the menu');
   const shown = await page.evaluate(() => window.shownLoading);
   await page.close();

@@ -6,20 +6,17 @@
 //
 // The records window is read by a replay script (the page plays the script
 // given in its address on the game's virtual clock, then goes on live).
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { DIST, launch, openPage, ROOT, serve, waitForLine, waitInPage } from './browser.mjs';
+import { DIST, openPage, ROOT, servedSite, waitForLine, waitInPage } from './browser.mjs';
 import { seedRecord, storedRecord } from './storage.mjs';
 
-let server;
-let browser;
 const scripts = mkdtempSync(join(tmpdir(), 'tarnu-web-scripts-'));
+const site = servedSite({ '/scripts/': scripts, '/': DIST });
 before(async () => {
-  server = await serve({ '/scripts/': scripts, '/': DIST });
-  browser = await launch();
   // The enemy-lines flight at engine 6 ends on the award screen, where a
   // pilot is saved.
   const flight = readFileSync(join(ROOT, 'bench/scripts/lines_engine6.replay'), 'utf8');
@@ -29,54 +26,50 @@ before(async () => {
   // The menu's door ends the game.
   writeFileSync(join(scripts, 'leave.replay'), 'wait 500\ndblclick Form1.Image5\n');
 });
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
 
 test('a record saved in the page is read back after a reload', async () => {
-  const page = await openPage(browser, server.url + '/');
+  const page = await openPage(site.browser, site.server.url + '/');
   await seedRecord(page, 'Piloto Guardado');
   page.lines.length = 0;
-  await page.goto(server.url + '/?replay=/scripts/read.replay');
+  await page.goto(site.server.url + '/?replay=/scripts/read.replay');
   const shown = await waitForLine(page, / Records\.Edit2 /, 'the records window');
   assert.match(shown, /text="Piloto Guardado Estrella Púrpura"/);
   await page.close();
 });
 
 test('a page without a record shows the records window empty', async () => {
-  const fresh = await browser.createBrowserContext();
-  const page = await openPage(fresh, server.url + '/?replay=/scripts/read.replay');
+  const fresh = await site.browser.createBrowserContext();
+  const page = await openPage(fresh, site.server.url + '/?replay=/scripts/read.replay');
   const line = await waitForLine(page, / (Records\.Edit2|error) /, 'the records window');
   assert.doesNotMatch(line, /Piloto/);
   await fresh.close();
 });
 
 test("a replay script from the site plays, and the player's stored record stays as it was", async () => {
-  const context = await browser.createBrowserContext();
-  const page = await openPage(context, server.url + '/');
+  const context = await site.browser.createBrowserContext();
+  const page = await openPage(context, site.server.url + '/');
   const record = await seedRecord(page, 'Piloto Propio');
   page.lines.length = 0;
-  await page.goto(server.url + '/?replay=/scripts/save.replay');
+  await page.goto(site.server.url + '/?replay=/scripts/save.replay');
   await waitForLine(page, / bomba visible=1 active=1 /, 'the award screen', 120000);
   // The award screen saves: the game has the pilot, the page keeps it from the storage.
   await waitForLine(page, /keeps its record to itself/, 'the save', 120000);
   assert.ok(!page.lines.some((l) => / error /.test(l)), 'no error box:\n' + page.lines.join('\n'));
-  assert.equal(await storedRecord(context, server.url + '/'), record, 'the stored record is the player\'s own');
+  assert.equal(await storedRecord(context, site.server.url + '/'), record, 'the stored record is the player\'s own');
   await context.close();
 });
 
 test('a game a replay script played offers no recording at its end', async () => {
-  const page = await openPage(browser, server.url + '/?replay=/scripts/leave.replay');
+  const page = await openPage(site.browser, site.server.url + '/?replay=/scripts/leave.replay');
   await waitInPage(page, () => !document.getElementById('ended').hidden, null, 'the end page');
   assert.equal(await page.$eval('#download', (a) => a.hidden), true, 'no "Descargar el vuelo"');
   await page.close();
 });
 
 test('a replay script from another site is refused and the game starts as usual', async () => {
-  const asked = () => server.requests.filter((p) => p === '/scripts/read.replay').length;
+  const asked = () => site.server.requests.filter((p) => p === '/scripts/read.replay').length;
   const before = asked();
-  const page = await openPage(browser, `${server.url}/?trace=1&replay=${server.otherOrigin}/scripts/read.replay`);
+  const page = await openPage(site.browser, `${site.server.url}/?trace=1&replay=${site.server.otherOrigin}/scripts/read.replay`);
   await waitForLine(page, /replay script is taken only from this site/, 'the refusal');
   await waitInPage(page, () => document.getElementById('status').textContent === '' && Module.playerFilesIn, null,
                    'the game to start');

@@ -4,28 +4,21 @@
 // held, the engine changed with another finger, "s" to quit); the page's
 // recording of it replays natively to the page's own trace; and the screen
 // shows the canvas exactly, after the game put only a changed part on it.
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { AREA, centre, DEVICES, DIST, launch, openPage, pagePoint, pixels, ROOT, serve, waitForLine, waitInPage }
+import { AREA, centre, DEVICES, DIST, openPage, pagePoint, pixels, ROOT, servedSite, waitForLine, waitInPage }
   from './browser.mjs';
 import { layoutOf } from './layout.mjs';
 import { assertRecordingReplays, traceLines } from './trace.mjs';
 
-let server;
-let browser;
 const scripts = mkdtempSync(join(tmpdir(), 'tarnu-web-scripts-'));
+const site = servedSite({ '/scripts/': scripts, '/': DIST });
 before(async () => {
   // The autopilot's enemy-lines flight, to the award screen (then live).
   copyFileSync(join(ROOT, 'bench/scripts/lines_engine6.replay'), join(scripts, 'award.replay'));
-  server = await serve({ '/scripts/': scripts, '/': DIST });
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
 });
 
 const at = layoutOf(['Form1.Label1', 'Form1.Label2', 'Form2.Image4', 'Form2.Label4', 'Form3.Altura', 'bomba.Edit1',
@@ -78,7 +71,7 @@ const apart = (a, b, gap) => a.right + gap <= b.left || b.right + gap <= a.left 
 
 for (const name of ['phone', 'tablet']) {
   test(`${name}: the picture fits whole and the touch controls are beside it, none over it`, async () => {
-    const page = await openPage(browser, server.url + '/', DEVICES[name]);
+    const page = await openPage(site.browser, site.server.url + '/', DEVICES[name]);
     await waitInPage(page, () => document.getElementById('status').textContent === '', null, 'the game to start');
     const g = await geometry(page);
     const c = g.canvas;
@@ -104,7 +97,7 @@ for (const name of ['phone', 'tablet']) {
 
   test(`${name}: a training flight by touch: taps, double taps, climb held, the engine, quit`, async () => {
     // Every key the page sends the game, counted where the game receives it.
-    const flight = await openPage(browser, server.url + '/?trace=1', DEVICES[name], (page) =>
+    const flight = await openPage(site.browser, site.server.url + '/?trace=1', DEVICES[name], (page) =>
       page.evaluateOnNewDocument(() => {
         window.keysSent = {};
         window.addEventListener('keypress', (e) => { window.keysSent[e.key] = (window.keysSent[e.key] ?? 0) + 1; });
@@ -191,7 +184,7 @@ async function screenAgainstCanvas(page) {
 // The game puts on the canvas only the parts that changed: the screen must
 // show them, at once and without a seam, as it shows a whole picture.
 test('tablet: the screen shows the canvas pixel for pixel, before and after a tap marks an option', async () => {
-  const page = await openPage(browser, server.url + '/?trace=1', DEVICES.tablet);
+  const page = await openPage(site.browser, site.server.url + '/?trace=1', DEVICES.tablet);
   await waitInPage(page, () => Module.resting && Module.playerFilesIn, null, 'the game to rest on the menu');
   assert.equal(await page.$eval('#canvas', (c) => c.dataset.scale), '2', 'the tablet shows the picture at 2');
   assert.deepEqual(await screenAgainstCanvas(page), { differ: 0, shown: '1264x898' }, 'the menu as drawn');
@@ -211,7 +204,7 @@ test('tablet: the screen shows the canvas pixel for pixel, before and after a ta
 // game reached the award screen by a replay script, so what "GUARDAR" saves
 // stays in the page (it never reaches the player's storage): read there.
 test('phone: the pilot\'s name typed with the screen\'s keyboard and saved', async () => {
-  const page = await openPage(browser, server.url + '/?trace=1&replay=/scripts/award.replay', DEVICES.phone);
+  const page = await openPage(site.browser, site.server.url + '/?trace=1&replay=/scripts/award.replay', DEVICES.phone);
   await waitForLine(page, /^\d+ end$/, 'the award screen, live', 120000);
   await waitInPage(page, () => !document.getElementById('typing').hidden, null, 'the field over the name box');
   assert.notEqual(await page.evaluate(() => document.activeElement.id), 'typing', 'no keyboard before a touch');

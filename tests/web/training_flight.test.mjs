@@ -1,22 +1,13 @@
 // A training flight in the page, as a player flies it: the menu, the F-4,
 // free flight, the altitude keys, and "s", which ends the game and shows the
 // page's end, with the game's recording: it replays natively to the page's trace.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { AREA, centre, DIST, launch, openPage, pagePoint, pixels, serve, waitForLine, waitInPage } from './browser.mjs';
+import { AREA, centre, DIST, openPage, pagePoint, pixels, servedSite, waitForLine, waitInPage } from './browser.mjs';
 import { layoutOf } from './layout.mjs';
 import { assertRecordingReplays } from './trace.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve({ '/': DIST });
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = servedSite({ '/': DIST });
 
 const at = layoutOf(['Form1.Label1', 'Form2.Image4', 'Form2.Label4', 'Form3.Image2', 'Form3.Altura']);
 
@@ -54,7 +45,7 @@ function bestRow(strip, sprite, width) {
 
 test('the idle menu rests: no frame asked for until the player does something, which the game then takes',
      async () => {
-  const page = await openPage(browser, server.url + '/?trace=1', undefined, (p) => p.evaluateOnNewDocument(() => {
+  const page = await openPage(site.browser, site.server.url + '/?trace=1', undefined, (p) => p.evaluateOnNewDocument(() => {
     window.framesAsked = 0;
     const ask = window.requestAnimationFrame.bind(window);
     window.requestAnimationFrame = (f) => { ++window.framesAsked; return ask(f); };
@@ -81,7 +72,7 @@ test('the idle menu rests: no frame asked for until the player does something, w
 // canvas the browser gives back blank (its context lost and restored) is
 // given all of the picture again, even on the idle menu, where nothing moves.
 test('a canvas given back blank shows the whole menu again', async () => {
-  const page = await openPage(browser, server.url + '/');
+  const page = await openPage(site.browser, site.server.url + '/');
   await waitInPage(page, () => Module.resting && Module.playerFilesIn, null, 'the game to rest on the menu');
   const menu = await pixels(page, AREA);
   const blanked = await page.evaluate(() => {
@@ -103,7 +94,7 @@ test('a canvas given back blank shows the whole menu again', async () => {
 });
 
 test('the training flight flies in the page and "s" ends the game', async () => {
-  const page = await openPage(browser, server.url + '/?trace=1');
+  const page = await openPage(site.browser, site.server.url + '/?trace=1');
   // The canvas is blank (every pixel 0) until the game's first frame, which
   // may come before the page has finished loading.
   const label = at['Form1.Label1'];
