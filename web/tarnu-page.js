@@ -159,6 +159,29 @@ var Module = (function () {
     wake();
   });
 
+  // The player's storage: IndexedDB, which a browser may lack, refuse or
+  // fail. Then the game still plays, and keeps its record for the visit
+  // only: the player is told, not left to find it gone.
+  const hasStorage = (() => {
+    try {
+      return typeof indexedDB === 'object' && indexedDB !== null;
+    } catch {
+      return false;
+    }
+  })();
+  const storageNote = document.getElementById('storage');
+  const STORAGE_TROUBLE = {
+    none: 'Este navegador no deja guardar datos: el récord se perderá al cerrar la página.',
+    read: 'No se ha podido leer el récord guardado en este navegador.',
+    store: 'No se ha podido guardar el récord en este navegador: se perderá al cerrar la página.',
+  };
+  let storageTrouble = null;
+  function tellStorageTrouble(kind, error) {
+    console.warn('tarnu: the player\'s storage: ' + kind + (error ? ': ' + error : ''));
+    storageNote.textContent = STORAGE_TROUBLE[kind];
+    storageTrouble = kind;
+  }
+
   // The player's files as IndexedDB holds them (what FS.syncfs(true) reads),
   // read while the game loads: IDBFS's own steps, of which only the last,
   // writing them into the page's file system, waits for the game's memory.
@@ -225,8 +248,13 @@ var Module = (function () {
       FS.mkdirTree('/tarnu');
       FS.chdir('/tarnu');
       FS.mkdir('/save');
-      FS.mount(IDBFS, {}, '/save');
-      savedFiles = readSavedFiles('/save');
+      if (hasStorage) {
+        FS.mount(IDBFS, {}, '/save');
+        savedFiles = readSavedFiles('/save');
+      } else {
+        tellStorageTrouble('none');
+        savedFiles = Promise.resolve({ entries: [], error: null });
+      }
       // ?replay=URL: the game plays that script first (tests, bug reports),
       // only one of this site's own: a link from elsewhere cannot play the
       // player's game.
@@ -268,7 +296,7 @@ var Module = (function () {
       // (playerFilesIn), and nothing reads them before a player asks.
       savedFiles.then(({ entries, error }) => {
         for (const [path, entry] of entries) IDBFS.storeLocalEntry(path, entry, (e) => { error = error || e; });
-        if (error) console.warn('tarnu: the saved record could not be read back: ' + error);
+        if (error) tellStorageTrouble('read', error);
         module.playerFilesIn = true;
       });
     }],
@@ -279,10 +307,16 @@ var Module = (function () {
         toldKept = true;
         return;
       }
+      if (!hasStorage) return;  // said at the start
       module.savesPending++;
       saving = saving.then(() => new Promise((resolve) => {
         FS.syncfs(false, (error) => {
-          if (error) console.warn('tarnu: the record could not be stored: ' + error);
+          if (error) {
+            tellStorageTrouble('store', error);
+          } else if (storageTrouble === 'store') {
+            storageNote.textContent = '';  // a later save got through: the record is kept
+            storageTrouble = null;
+          }
           module.savesPending--;
           resolve();
         });

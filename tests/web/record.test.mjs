@@ -77,3 +77,34 @@ test('a replay script from another site is refused and the game starts as usual'
   assert.ok(!page.lines.some((l) => /^\d+ (show Records|end)$/.test(l)), 'no script played:\n' + page.lines.join('\n'));
   await page.close();
 });
+
+// A browser without IndexedDB, or one that refuses it (site data blocked):
+// the game plays all the same, with its record kept for the visit only, and
+// the page tells the player so, at the start and when a save does not last.
+const NO_LASTING_RECORD = 'Este navegador no deja guardar datos: el récord se perderá al cerrar la página.';
+const storageTroubles = [
+  { name: 'a browser without IndexedDB', storage: 'absent', atStart: NO_LASTING_RECORD, afterSave: NO_LASTING_RECORD },
+  { name: 'a browser that refuses IndexedDB', storage: 'refused',
+    atStart: 'No se ha podido leer el récord guardado en este navegador.',
+    afterSave: 'No se ha podido guardar el récord en este navegador: se perderá al cerrar la página.' },
+];
+for (const trouble of storageTroubles) {
+  test(`${trouble.name}: the game plays, and the page says the record will not last`, async () => {
+    const breakStorage = (how) => {
+      if (how === 'absent') Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
+      else IDBFactory.prototype.open = () => { throw new DOMException('The user denied permission.', 'SecurityError'); };
+    };
+    const page = await openPage(site.browser, site.server.url + '/?trace=1', undefined,
+                                (p) => p.evaluateOnNewDocument(breakStorage, trouble.storage));
+    await waitForLine(page, /^\d+ activate Form1$/, 'the menu');
+    const note = () => page.$eval('#storage', (e) => e.textContent);
+    await waitInPage(page, () => Module.playerFilesIn && document.getElementById('storage').textContent !== '', null,
+                     'the note on the storage');
+    assert.equal(await note(), trouble.atStart);
+    await seedRecord(page, 'Piloto Efímero');
+    assert.equal(await note(), trouble.afterSave);
+    assert.equal(await page.$eval('#ended', (e) => e.hidden), true, 'the game goes on');
+    assert.ok(!page.lines.some((l) => /Aborted|page error/.test(l)), page.lines.join('\n'));
+    await page.close();
+  });
+}
