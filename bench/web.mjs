@@ -15,6 +15,8 @@
 //            beside an empty page and a bare canvas given a new picture at
 //            every frame (bench/web/); the flight also on a phone
 //   flight   only the flights of `cpu` and the bare canvas beside them
+//   smooth   the phone's flight with the processor throttled 4x: the time
+//            between frames (median, 99th percentile, longest)
 // Run: node bench/web.mjs [PART...] (after scripts/build-web.sh; tests/web's
 // npm ci); without parts, all of them. bench/battery.sh runs `cpu` beside the
 // desktop game's figures.
@@ -215,9 +217,10 @@ async function cpuOfPage(browser, url, what, { goal, prepare, ready, readyWithin
   await page.close();
 }
 
-// The autopilot's flight, measured on one of DEVICES: the desktop window, and
-// the phone (its picture scaled to three device pixels a CSS pixel).
-async function cpuOfFlight(browser, base, scripts, device) {
+// The autopilot's flight on one of DEVICES (the desktop window, the phone:
+// its picture scaled to three device pixels a CSS pixel), from two seconds
+// after its take-off: the page, to be closed by the caller.
+async function openFlight(browser, base, scripts, device) {
   // The autopilot's way into the enemy-lines flight at engine 6 (a replay
   // script in the page's address, on the virtual clock), then its keys typed
   // live at its times from the take-off on, by the page itself, as the touch
@@ -271,11 +274,43 @@ async function cpuOfFlight(browser, base, scripts, device) {
     }, keys));
   await waitForLine(page, /^\d+ end$/, 'the take-off');
   await new Promise((ok) => setTimeout(ok, 2000));
-  await cpuOver(browser, page, `enemy-lines flight at engine 6, ${device}`, 10);
-  // Flown live, the plane may still meet a missile; the screen goes on
-  // moving, but the figure says so.
+  return page;
+}
+
+// Flown live, the plane may still meet a missile; the screen goes on moving,
+// but the figure says so.
+function tellHowTheFlightWent(page, part) {
   const stopped = page.lines.find((l) => /^\d+ (notice|error) /.test(l));
-  console.log(`cpu:   the flight ${stopped ? `was shot down: ${stopped}` : 'flew on throughout'}`);
+  console.log(`${part}:   the flight ${stopped ? `was shot down: ${stopped}` : 'flew on throughout'}`);
+}
+
+async function cpuOfFlight(browser, base, scripts, device) {
+  const page = await openFlight(browser, base, scripts, device);
+  await cpuOver(browser, page, `enemy-lines flight at engine 6, ${device}`, 10);
+  tellHowTheFlightWent(page, 'cpu');
+  await page.close();
+}
+
+// The same flight on the phone with the processor throttled 4x (a mid-range
+// phone): the time between the browser's frames over 10 s, as the page's
+// requestAnimationFrame sees it; 16.7 ms at 60 frames a second.
+async function smooth(browser, base, scripts) {
+  const page = await openFlight(browser, base, scripts, 'phone');
+  await page.emulateCPUThrottling(4);
+  const gaps = await page.evaluate(() => new Promise((done) => {
+    const times = [];
+    requestAnimationFrame(function frame(t) {
+      times.push(t);
+      if (t - times[0] < 10000) requestAnimationFrame(frame);
+      else done(times.slice(1).map((x, i) => x - times[i]));
+    });
+  }));
+  gaps.sort((a, b) => a - b);
+  const at = (q) => gaps[Math.floor(q * (gaps.length - 1))].toFixed(1);
+  console.log(`smooth: enemy-lines flight at engine 6, phone, processor throttled 4x: ${gaps.length} frames in 10 s, ` +
+              `between frames median ${at(0.5)} ms, 99th percentile ${at(0.99)}, longest ${at(1)}; ` +
+              `${gaps.filter((g) => g > 25).length} frames late by more than half a frame`);
+  tellHowTheFlightWent(page, 'smooth');
   await page.close();
 }
 
@@ -328,6 +363,7 @@ try {
   if (wanted('tap')) await tap(browser, server.url, scripts);
   if (wanted('cpu')) await cpu(browser, server.url, scripts);
   else if (parts.includes('flight')) await flight(browser, server.url, scripts);
+  if (wanted('smooth')) await smooth(browser, server.url, scripts);
 } finally {
   await browser.close();
   server.close();
