@@ -30,10 +30,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# pkg-config reads the prefix's .pc files, never the build machine's.
+# pkg-config reads the prefix's .pc files, never the build machine's. Every
+# link names the prefix's libraries by relative paths (windows/relative-link.sh),
+# so where the prefix lies does not change the order of a program's DLLs.
 if(TARNU_WINDOWS_PREFIX)
   set(ENV{PKG_CONFIG_LIBDIR} ${TARNU_WINDOWS_PREFIX}/lib/pkgconfig)
   set(ENV{PKG_CONFIG_PATH} "")
+  get_filename_component(TARNU_WINDOWS_PREFIX_REAL "${TARNU_WINDOWS_PREFIX}" ABSOLUTE)
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_LINKER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/windows/relative-link.sh ${TARNU_WINDOWS_PREFIX_REAL})
+  endforeach()
 endif()
 
 # The compiler's C and C++ run-time libraries go inside each program and

@@ -1,7 +1,7 @@
 # Builds the Windows SDL libraries from Debian's source packages, the same
 # versions as the Linux build's -dev packages, into a cache folder keyed by
-# those versions. Sourced by scripts/build-windows.sh; changing this file or
-# the toolchain file starts a new cache entry.
+# those versions. Sourced by scripts/build-windows.sh; changing this file,
+# the toolchain file or its link wrapper starts a new cache entry.
 #
 #   SDL2        the window, input, audio and timer layer
 #   FreeType    glyph outlines (static, inside SDL2_ttf.dll)
@@ -49,7 +49,8 @@ windows_libraries_key() {
     key+="${short}-$(source_package_of "$binary" | cut -d' ' -f2)_"
   done
   key+="gcc-$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)_"
-  key+=$(cat "$here/scripts/windows/sdl-libraries.bash" "$here/cmake/mingw-w64-x86_64.cmake" | sha256sum | cut -c1-8)
+  key+=$(cat "$here/scripts/windows/sdl-libraries.bash" "$here/cmake/mingw-w64-x86_64.cmake" \
+    "$here/cmake/windows/relative-link.sh" | sha256sum | cut -c1-8)
   echo "$key"
 }
 
