@@ -10,6 +10,7 @@
 # is there, a build takes seconds.
 #
 #   TARNU_WINDOWS_BUILD_DIR  the Windows build folder (build-windows)
+#   TARNU_WINDOWS_CACHE      the library cache's folder (~/.cache/tarnu/windows)
 #   TARNU_WINDOWS_PREFIX     a finished library folder of an earlier build, used as it is
 #   TARNU_HOST_BUILD         a native build folder of this project whose tools to use
 #   TARNU_JOBS               parallel compile jobs (all processors)
@@ -17,8 +18,11 @@
 #
 # The zip's entries are in name order, each with the time SOURCE_DATE_EPOCH
 # (or of the last commit) and no owner: strip-nondeterminism makes them so.
+# The programs carry that time too (the strip of `cpack` writes it into them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
+export SOURCE_DATE_EPOCH
 TARNU_ROOT=$PWD
 TARNU_JOBS=${TARNU_JOBS:-$(nproc)}
 BUILD_DIR=${TARNU_WINDOWS_BUILD_DIR:-build-windows}
@@ -52,7 +56,7 @@ if ! grep -rqsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sou
 fi
 
 # --- SDL libraries --------------------------------------------------------
-CACHE_ROOT=${XDG_CACHE_HOME:-$HOME/.cache}/tarnu/windows
+CACHE_ROOT=${TARNU_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarnu/windows}
 KEY=$(windows_libraries_key "$TARNU_ROOT")
 PREFIX=${TARNU_WINDOWS_PREFIX:-$CACHE_ROOT/$KEY}
 if [ -n "${TARNU_WINDOWS_PREFIX:-}" ] && [ ! -f "$PREFIX/.complete" ]; then
@@ -101,6 +105,5 @@ rm -rf "$BUILD_DIR/dist"
 (cd "$BUILD_DIR" && cpack -G ZIP >/dev/null)
 zip=$(echo "$BUILD_DIR"/dist/tarnu-*-windows-x86_64.zip)
 [ -f "$zip" ] || { echo "cpack wrote no $BUILD_DIR/dist/tarnu-VERSION-windows-x86_64.zip" >&2; exit 1; }
-epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
-strip-nondeterminism --type zip --timestamp "$epoch" "$zip" >/dev/null
+strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "$zip" >/dev/null
 echo "Windows release: $zip ($(du -k "$zip" | cut -f1) KiB)"

@@ -4,7 +4,9 @@
 #
 #   1. clones the commit checked out into two folders of different names and
 #      makes the release in each (scripts/release.sh), the second later, with
-#      another umask, locale and time zone;
+#      another umask, locale and time zone, and its Windows libraries from a
+#      cache of their own in another place (/var/tmp/tarnu-check-UID/, kept
+#      for the next check; its path sorts after /usr where a home's sorts before);
 #   2. compares the two build-release/ folders: every file must be the same,
 #      byte for byte; where one differs, diffoscope's report of it is printed
 #      and the check fails;
@@ -40,15 +42,16 @@ ensure_packages --no-install-recommends diffoscope-minimal
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# release FOLDER UMASK TZ LANGUAGE: a clone in FOLDER, released there.
+# release FOLDER UMASK TZ LANGUAGE [WINDOWS-CACHE]: a clone in FOLDER, released there.
 release() {
-  local folder=$1 mask=$2 zone=$3 language=$4 started=$SECONDS
+  local folder=$1 mask=$2 zone=$3 language=$4 windows_cache=${5:-} started=$SECONDS
   local log=$work/release-$((++releases)).log
   (
     umask "$mask"
     mkdir -p "$(dirname "$folder")"
     git clone --quiet --no-hardlinks "$ROOT" "$folder"
     cd "$folder"
+    [ -z "$windows_cache" ] || export TARNU_WINDOWS_CACHE=$windows_cache
     TZ=$zone LANG=$language LC_ALL=$language bash scripts/release.sh
   ) >"$log" 2>&1 || { tail -n 80 "$log" >&2; echo "check-reproducible: the release in $folder failed" >&2; exit 1; }
   grep '^release: ' "$log"
@@ -61,7 +64,7 @@ locale -a 2>/dev/null | grep -qix 'es_ES.utf8' && language=es_ES.UTF-8
 first_clone=${keep_first:-$work/tarnu}
 second_clone=$work/segunda-compilacion/clon
 release "$first_clone" 022 UTC C.UTF-8
-release "$second_clone" 077 Pacific/Kiritimati "$language"
+release "$second_clone" 077 Pacific/Kiritimati "$language" "/var/tmp/tarnu-check-$(id -u)/windows"
 
 first=$first_clone/build-release
 second=$second_clone/build-release
