@@ -77,6 +77,23 @@ var Module = (function () {
   }
   document.getElementById('again').addEventListener('click', () => window.location.reload());
 
+  // A load that cannot finish (the network gone, a file missing from the
+  // site, the page opened from the disk, where a browser fetches nothing) is
+  // told in Spanish, instead of "Cargando Tarnu…" for ever.
+  let loadingFailed = false;
+  function failLoading(error) {
+    console.warn('tarnu: the game could not be loaded: ' + error);
+    if (loadingFailed) return;
+    loadingFailed = true;
+    showEnd(window.location.protocol === 'file:'
+      ? 'Tarnu no puede abrirse como un archivo del disco: hay que abrir la página desde un servidor web.'
+      : 'No se ha podido cargar el juego. Compruebe la conexión y vuelva a intentarlo.');
+  }
+  // The data package's own request throws where it fails, its file's name in the message.
+  window.addEventListener('error', (e) => {
+    if (!started && String(e.message).includes('tarnu.data')) failLoading(e.message);
+  });
+
   // Pads. While a page listens for them the browser polls the system's input
   // devices many times a second, pad or no pad: on the idle menu that costs
   // more than the whole page does. So the page listens (the game's own
@@ -219,7 +236,7 @@ var Module = (function () {
     instantiateWasm: (imports, receiveInstance) => {
       compiled.then((code) => WebAssembly.instantiate(code, imports)
         .then((instance) => receiveInstance(instance, code)))
-        .catch((error) => abort('the game could not be loaded: ' + error));
+        .catch(failLoading);
       return {};
     },
     // The page says "Cargando Tarnu…" until the game starts. (No setStatus:

@@ -1,5 +1,6 @@
-// Loading over a slow network: the page shows how much of the game has come,
-// in Spanish, rising to the whole, and then the game's menu.
+// Loading: over a slow network the page shows how much of the game has come,
+// in Spanish, rising to the whole, and then the game's menu; a load that
+// cannot finish says so.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -45,3 +46,30 @@ test('on a slow network the progress bar and its line rise with what has come, t
   assert.ok(between.size >= 3, `the bar moves while the game loads: ${JSON.stringify(shown)}`);
   assert.ok(values.at(-1) > 0.5, `most of the game has come before it starts: ${JSON.stringify(shown)}`);
 });
+
+// A load that cannot finish ends on the page's end, in Spanish, with "Jugar
+// otra vez": a file of the site that does not come (the network gone), or the
+// page opened from the disk.
+const COULD_NOT_LOAD = 'No se ha podido cargar el juego. Compruebe la conexión y vuelva a intentarlo.';
+const failedLoads = [
+  { name: 'the data does not come', url: () => site.server.url + '/', missing: 'tarnu.data', said: COULD_NOT_LOAD },
+  { name: 'the code does not come', url: () => site.server.url + '/', missing: 'tarnu.wasm', said: COULD_NOT_LOAD },
+  { name: 'the page is opened from the disk', url: () => 'file://' + join(DIST, 'index.html'), missing: null,
+    said: 'Tarnu no puede abrirse como un archivo del disco: hay que abrir la página desde un servidor web.' },
+];
+for (const load of failedLoads) {
+  test(`${load.name}: the page says the game could not be loaded`, async () => {
+    const cut = async (page) => {
+      await page.setBypassServiceWorker(true);
+      if (!load.missing) return;
+      await page.setRequestInterception(true);
+      page.on('request', (r) => (r.url().endsWith('/' + load.missing) ? r.abort('internetdisconnected') : r.continue()));
+    };
+    const page = await openPage(site.browser, load.url(), undefined, cut);
+    await waitInPage(page, () => !document.getElementById('ended').hidden, null, 'the end page');
+    assert.equal(await page.$eval('#ended p', (p) => p.textContent), load.said);
+    assert.equal(await page.$eval('#again', (b) => b.hidden), false, '"Jugar otra vez" is offered');
+    assert.equal(await page.$eval('#download', (a) => a.hidden), true, 'no recording of a game never played');
+    await page.close();
+  });
+}
