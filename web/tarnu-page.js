@@ -80,11 +80,8 @@ var Module = (function () {
   // A load that cannot finish (the network gone, a file missing from the
   // site, the page opened from the disk, where a browser fetches nothing) is
   // told in Spanish, instead of "Cargando Tarnu…" for ever.
-  let loadingFailed = false;
   function failLoading(error) {
     console.warn('tarnu: the game could not be loaded: ' + error);
-    if (loadingFailed) return;
-    loadingFailed = true;
     showEnd(window.location.protocol === 'file:'
       ? 'Tarnu no puede abrirse como un archivo del disco: hay que abrir la página desde un servidor web.'
       : 'No se ha podido cargar el juego. Compruebe la conexión y vuelva a intentarlo.');

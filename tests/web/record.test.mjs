@@ -92,7 +92,11 @@ for (const trouble of storageTroubles) {
   test(`${trouble.name}: the game plays, and the page says the record will not last`, async () => {
     const breakStorage = (how) => {
       if (how === 'absent') Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
-      else IDBFactory.prototype.open = () => { throw new DOMException('The user denied permission.', 'SecurityError'); };
+      else {
+        // The browser's own, for a test that lets the storage work again.
+        window.openStorage = IDBFactory.prototype.open;
+        IDBFactory.prototype.open = () => { throw new DOMException('The user denied permission.', 'SecurityError'); };
+      }
     };
     const page = await openPage(site.browser, site.server.url + '/?trace=1', undefined,
                                 (p) => p.evaluateOnNewDocument(breakStorage, trouble.storage));
@@ -103,6 +107,12 @@ for (const trouble of storageTroubles) {
     assert.equal(await note(), trouble.atStart);
     await seedRecord(page, 'Piloto Efímero');
     assert.equal(await note(), trouble.afterSave);
+    if (trouble.storage === 'refused') {
+      // The storage works again: the next save gets through, and the warning goes.
+      await page.evaluate(() => { IDBFactory.prototype.open = window.openStorage; });
+      await seedRecord(page, 'Piloto Guardado al Fin');
+      assert.equal(await note(), '');
+    }
     assert.equal(await page.$eval('#ended', (e) => e.hidden), true, 'the game goes on');
     assert.ok(!page.lines.some((l) => /Aborted|page error/.test(l)), page.lines.join('\n'));
     await page.close();
