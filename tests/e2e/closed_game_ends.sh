@@ -32,26 +32,13 @@ fly_and_close() {
   wait_for_painted "$side_window"
   window=$menu
   clicks_apart
-  double_click_in "$menu" 150 281  # "MISIÓN DE COMBATE", left of the side window
-  wait_for_next_window Tarnu
-  selection=$window
-  wait_for_painted "$selection"
+  # "MISIÓN DE COMBATE" is double-clicked at x 150, left of the side window.
   if [ "$mission" = lines ]; then
-    click_in "$selection" 560 160
-    wait_for_lit "$where: the enemy-lines option was not marked" "$selection" 536 136
-    click_in "$selection" 308 404  # "ADELANTE"
-    wait_for_next_window Tarnu
-    briefing=$window
-    wait_for_painted "$briefing"
+    open_briefing 150 560 160
     click_in "$briefing" 300 116  # the F-18
     click_in "$briefing" 452 168  # "VOLAR"
   else
-    click_in "$selection" 560 304
-    wait_for_lit "$where: the canyon option was not marked" "$selection" 536 280
-    click_in "$selection" 308 404  # "ADELANTE"
-    wait_for_next_window Tarnu
-    briefing=$window
-    wait_for_painted "$briefing"
+    open_briefing 150 560 304
     click_in "$briefing" 324 112   # the IAI Dagger
     click_in "$briefing" 300 352   # "ADELANTE"
   fi

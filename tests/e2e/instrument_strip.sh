@@ -127,22 +127,12 @@ fly_training() {
   click_in "$briefing" 524 396  # "VUELO LIBRE"
   to_flight
 }
-# The mission selection, its option at X Y (the option button's corner
-# 24 px up and left) chosen and "ADELANTE" clicked: the briefing in $briefing.
+# The mission selection, its option at X Y chosen: the briefing in $briefing.
 to_briefing() {
   start_game
   menu=$window
   wait_for_painted "$menu"
-  double_click_in "$menu" 200 281  # "MISIÓN DE COMBATE"
-  wait_for_next_window Tarnu
-  selection=$window
-  wait_for_painted "$selection"
-  click_in "$selection" "$1" "$2"
-  wait_for_lit "$where: the mission's option was not marked" "$selection" $(($1 - 24)) $(($2 - 24))
-  click_in "$selection" 308 404  # "ADELANTE"
-  wait_for_next_window Tarnu
-  briefing=$window
-  wait_for_painted "$briefing"
+  open_briefing 200 "$1" "$2"
 }
 fly_lines() {
   to_briefing 560 160

@@ -18,6 +18,22 @@ double_click_in() { xdotool mousemove --window "$1" "$2" "$3" click --repeat 2 -
 # Waits until the option button at X Y (49 x 49) of the window is marked: green.
 option_lit() { origin "$1" && colour_is $((left + $2)) $((top + $3)) 49 49 'g > r + 30'; }
 wait_for_lit() { wait_until "$1" option_lit "${@:2}"; }
+# From the menu in $menu: "MISIÓN DE COMBATE" double-clicked at MENU_X, 281,
+# the mission's option at X Y chosen (its button's corner 24 px up and left)
+# and "ADELANTE" clicked: "open_briefing MENU_X X Y". The selection is in
+# $selection, the briefing, painted, in $briefing.
+open_briefing() {
+  double_click_in "$menu" "$1" 281  # "MISIÓN DE COMBATE"
+  wait_for_next_window Tarnu
+  selection=$window
+  wait_for_painted "$selection"
+  click_in "$selection" "$2" "$3"
+  wait_for_lit "${where:+$where: }the mission's option was not marked" "$selection" $(($2 - 24)) $(($3 - 24))
+  click_in "$selection" 308 404  # "ADELANTE"
+  wait_for_next_window Tarnu
+  briefing=$window
+  wait_for_painted "$briefing"
+}
 # The game answers the window system's ping: its loop is running.
 answers() { x11 ping "$1" 2; }
 visible() { xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }

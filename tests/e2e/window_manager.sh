@@ -149,16 +149,7 @@ ends_well "\"s\" in the training flight"
 start_game
 menu=$window
 wait_for_painted "$menu"
-double_click_in "$menu" 200 281  # "MISIÓN DE COMBATE"
-wait_for_next_window Tarnu
-selection=$window
-wait_for_painted "$selection"
-click_in "$selection" 560 160  # the enemy-lines option
-wait_for_lit "the enemy-lines option was not marked" "$selection" 536 136
-click_in "$selection" 308 404  # "ADELANTE"
-wait_for_next_window Tarnu
-briefing=$window
-wait_for_painted "$briefing"
+open_briefing 200 560 160  # the enemy-lines option
 click_in "$briefing" 300 116  # the F-18
 click_in "$briefing" 452 168  # "VOLAR"
 wait_for_next_window Tarnu

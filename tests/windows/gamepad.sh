@@ -31,15 +31,7 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window without a pad"
-xdotool mousemove $((200 + 538 + 22)) $((112 + 394 + 8)) click --repeat 2 --delay 80 1
-for _ in $(seq 300); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 30 s after the double click on SALIR"
-wait "$game_pid"
-code=$?
-game_pid=""
+quit_by_salir "without a pad"
 [ "$code" = 0 ] || fail "without a pad the game ended with $code"
 echo "ok: tarnu.exe without a pad, with a gamecontrollerdb.txt, starts and ends with 0"
 

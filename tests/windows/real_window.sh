@@ -69,16 +69,7 @@ python3 -c "import sys; sys.exit(0 if float('$differing') <= 632 * 449 * 0.005 e
   fail "$differing pixels of the menu differ from Linux's"
 echo "ok: the main window under Wine at 200,112, 632x449, titled Tarnu, shows the menu as on Linux ($differing pixels apart)"
 
-# "SALIR" is Label4, at 538,394, 44x16 in the window.
-xdotool mousemove $((200 + 538 + 22)) $((112 + 394 + 8)) click --repeat 2 --delay 80 1
-for _ in $(seq 300); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game still runs 30 s after the double click on SALIR"
-wait "$game_pid"
-code=$?
-game_pid=""
+quit_by_salir "the menu"
 [ "$code" = 0 ] || fail "the double click on SALIR ended the game with code $code"
 echo "ok: a double click on SALIR ends tarnu.exe with 0"
 

@@ -61,3 +61,18 @@ fi
 wineserver -p 2>/dev/null
 
 win() { wine "$@"; }
+
+# A double click on "SALIR" (Label4, at 538,394, 44x16 in the menu, which
+# stands at 200,112); the game started as $game_pid must end within 30 s.
+# Its exit code is left in $code: "quit_by_salir WHERE".
+quit_by_salir() {
+  xdotool mousemove $((200 + 538 + 22)) $((112 + 394 + 8)) click --repeat 2 --delay 80 1
+  for _ in $(seq 300); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "$1: the game still runs 30 s after the double click on SALIR"
+  wait "$game_pid"
+  code=$?
+  game_pid=""
+}
