@@ -118,3 +118,29 @@ for (const trouble of storageTroubles) {
     await page.close();
   });
 }
+
+// The record lives in the site's storage, which a browser short of room may
+// clear: the page asks once a start to keep it for good, and when the browser
+// will not, says so on the console.
+for (const kept of [true, false]) {
+  test(`the page asks the browser to keep its storage for good (${kept ? 'granted' : 'not granted'})`, async () => {
+    const context = await site.browser.createBrowserContext();
+    if (kept) await context.overridePermissions(site.server.url, ['persistent-storage']);
+    const page = await openPage(context, site.server.url + '/', undefined, (p) => p.evaluateOnNewDocument(() => {
+      window.keepAsked = [];
+      const persist = StorageManager.prototype.persist;
+      StorageManager.prototype.persist = function () {
+        return persist.call(this).then((answer) => {
+          window.keepAsked.push(answer);
+          return answer;
+        });
+      };
+    }));
+    await waitInPage(page, () => window.keepAsked.length > 0 && Module.playerFilesIn, null, 'the page to ask');
+    assert.deepEqual(await page.evaluate(() => window.keepAsked), [kept], 'asked once, answered');
+    assert.equal(await page.evaluate(() => navigator.storage.persisted()), kept);
+    const warned = page.lines.some((l) => /may clear the saved record/.test(l));
+    assert.equal(warned, !kept, 'the console says when the record may be cleared:\n' + page.lines.join('\n'));
+    await context.close();
+  });
+}
