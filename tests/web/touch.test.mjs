@@ -2,8 +2,10 @@
 // the picture whole on the screen and nothing over it, the menus by taps and
 // double taps, a training flight flown with the on-screen buttons (climb
 // held, the engine changed with another finger, "s" to quit); the page's
-// recording of it replays natively to the page's own trace; and the screen
-// shows the canvas exactly, after the game put only a changed part on it.
+// recording of it replays natively to the page's own trace, and a keyboard
+// beside the controls flies too; the controls hidden from a mouse until the
+// first touch; a phone turned and turned back; and the screen shows the
+// canvas exactly, after the game put only a changed part on it.
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync } from 'node:fs';
@@ -133,6 +135,9 @@ for (const name of ['phone', 'tablet']) {
     assert.equal(await presses(flight, 'a'), pressed, 'the climb stops with the finger');
     assert.equal(await presses(flight, '6'), 1, 'one tap, one press');
     assert.notEqual(await pixels(flight, at['Form3.Altura']), altitude, 'the plane climbed');
+    // A keyboard beside the touch controls flies too (a tablet with one).
+    await flight.keyboard.press('z');
+    await waitForPresses(flight, 'z', 1);
 
     const quit = await buttonCentre(flight, 's');
     await flight.touchscreen.tap(quit.x, quit.y);
@@ -143,6 +148,55 @@ for (const name of ['phone', 'tablet']) {
     await flight.close();
   });
 }
+
+// A screen that said it has no touch: no controls, the picture as large as
+// the window allows; from the first touch on, the controls beside it. A phone
+// turned on its side and back: the picture fits again each time, the
+// controls below it upright and at its sides sideways, laid out as a page
+// opened at that size.
+
+// The page refits the picture in the frame that lays a new size out: two frames on, it has.
+const laidOut = (page) => page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+const fitsWhole = (g) => g.canvas.left >= 0 && g.canvas.top >= 0 && g.canvas.right <= g.screen.width &&
+                         g.canvas.bottom <= g.screen.height;
+const besidePicture = (g) => g.buttons.every((b) => b.width >= 44 && apart(b, g.canvas, 0));
+
+test('desktop: no touch controls for a mouse, and beside the picture from the first touch', async () => {
+  const page = await openPage(site.browser, site.server.url + '/', DEVICES.desktop);
+  await waitInPage(page, () => document.getElementById('status').textContent === '', null, 'the game to start');
+  const before = await geometry(page);
+  assert.ok(before.buttons.every((b) => b.width === 0 && b.height === 0), 'no controls shown for a mouse');
+  await page.touchscreen.tap(before.screen.width - 5, before.screen.height - 5);
+  await waitInPage(page, () => document.querySelector('.pad button').getBoundingClientRect().width >= 44, null,
+                   'the controls after the first touch');
+  await laidOut(page);
+  const after = await geometry(page);
+  assert.ok(fitsWhole(after) && besidePicture(after), `the picture whole, the controls beside it: ${JSON.stringify(after)}`);
+  assert.ok(after.canvas.width < before.canvas.width, 'the picture made room for them');
+  await page.close();
+});
+
+test('phone turned on its side and back: the picture fits again each time', async () => {
+  const page = await openPage(site.browser, site.server.url + '/', DEVICES.phone);
+  await waitInPage(page, () => document.getElementById('status').textContent === '', null, 'the game to start');
+  const turns = [{ ...DEVICES.phone, width: 844, height: 390, isLandscape: true }, DEVICES.phone];
+  for (const device of turns) {
+    await page.setViewport(device);
+    await waitInPage(page, ([w, h]) => window.innerWidth === w && window.innerHeight === h,
+                     [device.width, device.height], `the page at ${device.width}x${device.height}`);
+    await laidOut(page);
+    const g = await geometry(page);
+    assert.ok(fitsWhole(g) && besidePicture(g), `${device.width}x${device.height}: ${JSON.stringify(g)}`);
+    if (device.isLandscape) assert.ok(g.buttons.every((b) => b.right <= g.canvas.left || b.left >= g.canvas.right));
+    else assert.ok(g.buttons.every((b) => b.top >= g.canvas.bottom));
+    // Laid out as a page opened at this size is.
+    const fresh = await openPage(site.browser, site.server.url + '/', device);
+    await waitInPage(fresh, () => document.getElementById('status').textContent === '', null, 'the game to start');
+    assert.deepEqual(g, await geometry(fresh), 'turned, the page is laid out as one opened so');
+    await fresh.close();
+  }
+  await page.close();
+});
 
 // What the screen shows of the picture, read back from a screenshot: each
 // canvas pixel against the device pixels that show it (the tablet's scale is
