@@ -111,6 +111,9 @@ for (const name of ['phone', 'tablet']) {
     // its click) but does not open it, as a double click would.
     await tap(flight, at['Form1.Label2']);
     await waitForLine(flight, /^\d+ play Form1\.\S+ started$/, 'the click sound');
+    await waitInPage(flight, () => Module.resting, null, 'the game to rest after the tap');
+    const clicks = traceLines(flight).filter((l) => / play Form1\.\S+ started$/.test(l));
+    assert.equal(clicks.length, 1, 'one tap, one click:\n' + traceLines(flight).join('\n'));
     // Then a double tap opens the training briefing.
     await doubleTap(flight, at['Form1.Label1']);
     await waitForLine(flight, /^\d+ show Form2$/, 'the training briefing');
