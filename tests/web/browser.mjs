@@ -21,10 +21,12 @@ const TYPES = {
 };
 
 // The screens the page is tried on: a desktop window, a phone held upright
-// and a tablet held sideways (both touch screens).
+// (and the narrowest phone the page is laid out for) and a tablet held
+// sideways (all touch screens).
 export const DEVICES = {
   desktop: { width: 1000, height: 700 },
   phone: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false },
+  smallPhone: { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: false },
   tablet: { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true },
 };
 

@@ -71,7 +71,7 @@ async function geometry(page) {
 const apart = (a, b, gap) => a.right + gap <= b.left || b.right + gap <= a.left ||
                             a.bottom + gap <= b.top || b.bottom + gap <= a.top;
 
-for (const name of ['phone', 'tablet']) {
+for (const name of ['phone', 'smallPhone', 'tablet']) {
   test(`${name}: the picture fits whole and the touch controls are beside it, none over it`, async () => {
     const page = await openPage(site.browser, site.server.url + '/', DEVICES[name]);
     await waitInPage(page, () => document.getElementById('status').textContent === '', null, 'the game to start');
@@ -92,10 +92,13 @@ for (const name of ['phone', 'tablet']) {
       for (const other of g.buttons)
         if (other !== b) assert.ok(apart(b, other, 8), `buttons ${b.key} and ${other.key} are apart`);
     }
-    if (name === 'phone') assert.ok(g.buttons.every((b) => b.top >= c.bottom), 'upright: the controls are below');
-    else assert.ok(g.buttons.every((b) => b.right <= c.left || b.left >= c.right), 'sideways: at the sides');
+    if (name === 'tablet') assert.ok(g.buttons.every((b) => b.right <= c.left || b.left >= c.right), 'sideways: at the sides');
+    else assert.ok(g.buttons.every((b) => b.top >= c.bottom), 'upright: the controls are below');
     await page.close();
   });
+}
+
+for (const name of ['phone', 'tablet']) {
 
   test(`${name}: a training flight by touch: taps, double taps, climb held, the engine, quit`, async () => {
     // Every key the page sends the game, counted where the game receives it.
