@@ -21,12 +21,14 @@ const TYPES = {
 };
 
 // The screens the page is tried on: a desktop window, a phone held upright
-// (and the narrowest phone the page is laid out for) and a tablet held
-// sideways (all touch screens).
+// (and the narrowest phone the page is laid out for, and a phone held
+// sideways with the browser's bars taking some of its height) and a tablet
+// held sideways (all touch screens).
 export const DEVICES = {
   desktop: { width: 1000, height: 700 },
   phone: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false },
   smallPhone: { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: false },
+  sidewaysPhone: { width: 640, height: 280, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true },
   tablet: { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true },
 };
 

@@ -64,6 +64,8 @@ async function geometry(page) {
       screen: { width: window.innerWidth, height: window.innerHeight },
       canvas: box(document.getElementById('canvas')),
       buttons: [...document.querySelectorAll('.pad button')].map((b) => ({ key: b.dataset.key, ...box(b) })),
+      // The page's own buttons in the bar under it ("Pantalla completa").
+      bar: [...document.querySelectorAll('#bar button:not([hidden])')].map((b) => ({ key: b.id, ...box(b) })),
     };
   });
 }
@@ -71,7 +73,7 @@ async function geometry(page) {
 const apart = (a, b, gap) => a.right + gap <= b.left || b.right + gap <= a.left ||
                             a.bottom + gap <= b.top || b.bottom + gap <= a.top;
 
-for (const name of ['phone', 'smallPhone', 'tablet']) {
+for (const name of ['phone', 'smallPhone', 'sidewaysPhone', 'tablet']) {
   test(`${name}: the picture fits whole and the touch controls are beside it, none over it`, async () => {
     const page = await openPage(site.browser, site.server.url + '/', DEVICES[name]);
     await waitInPage(page, () => document.getElementById('status').textContent === '', null, 'the game to start');
@@ -89,11 +91,15 @@ for (const name of ['phone', 'smallPhone', 'tablet']) {
       assert.ok(b.left >= 0 && b.top >= 0 && b.right <= g.screen.width && b.bottom <= g.screen.height,
                 `button ${b.key} is on the screen`);
       assert.ok(apart(b, c, 0), `button ${b.key} is not over the picture`);
-      for (const other of g.buttons)
+      for (const other of [...g.buttons, ...g.bar])
         if (other !== b) assert.ok(apart(b, other, 8), `buttons ${b.key} and ${other.key} are apart`);
     }
-    if (name === 'tablet') assert.ok(g.buttons.every((b) => b.right <= c.left || b.left >= c.right), 'sideways: at the sides');
-    else assert.ok(g.buttons.every((b) => b.top >= c.bottom), 'upright: the controls are below');
+    for (const b of g.bar) assert.ok(apart(b, c, 0), `the bar's ${b.key} is not over the picture`);
+    if (DEVICES[name].isLandscape) {
+      assert.ok(g.buttons.every((b) => b.right <= c.left || b.left >= c.right), 'sideways: at the sides');
+    } else {
+      assert.ok(g.buttons.every((b) => b.top >= c.bottom), 'upright: the controls are below');
+    }
     await page.close();
   });
 }
