@@ -39,7 +39,8 @@ test('the site can be installed, under its own name, in Spanish, with its icons'
   const listed = manifest.icons.map((i) => `${i.sizes} ${i.purpose ?? 'any'}`).sort();
   assert.deepEqual(listed, ['192x192 any', '512x512 any', '512x512 maskable']);
 
-  const own = await page.$eval('link[rel="icon"]', (l) => ({ href: l.getAttribute('href'), sizes: l.getAttribute('sizes') }));
+  const own = await page.$eval('link[rel="icon"]',
+                              (l) => ({ href: l.getAttribute('href'), sizes: l.getAttribute('sizes') }));
   assert.equal(pngSize(own.href), own.sizes, "the page's icon is as large as it says");
   await page.close();
 });
