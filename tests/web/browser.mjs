@@ -166,3 +166,23 @@ export async function pagePoint(page, p) {
 export function centre(r) {
   return { x: r.left + Math.floor(r.width / 2), y: r.top + Math.floor(r.height / 2) };
 }
+
+// A finger's tap on the middle of a desktop rectangle (a control of the game).
+export async function tapOn(page, rect) {
+  const p = await pagePoint(page, centre(rect));
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// The page point at the middle of the page's element `selector`.
+export async function elementCentre(page, selector) {
+  return page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+}
+
+// Resolves once the browser has drawn two more frames: what the page does at
+// its next frame (the game's step, a refit to a new size) is done.
+export function twoFrames(page) {
+  return page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+}

@@ -7,7 +7,7 @@
 // page's trace.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { centre, DEVICES, DIST, pagePoint, servedSite, waitForLine, waitInPage } from './browser.mjs';
+import { centre, DEVICES, DIST, pagePoint, servedSite, twoFrames, waitForLine, waitInPage } from './browser.mjs';
 import { layoutOf } from './layout.mjs';
 import { assertRecordingReplays, traceLines } from './trace.mjs';
 
@@ -71,7 +71,7 @@ test('the training flight by a gamepad plugged in while the game runs, the mouse
   await waitInPage(page, () => document.getElementById('status').textContent === '', null, 'the loading line to go');
   await page.evaluate(() => window.plugPad());
   // Two of the game's frames: the pad's arrival handled, the pad opened.
-  await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+  await twoFrames(page);
 
   const hold = async (buttons, ms, axes) => {
     await page.evaluate((b, a) => window.setPad(b, a), Object.fromEntries(buttons.map((i) => [i, true])), axes ?? {});

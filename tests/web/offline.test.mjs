@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { centre, DIST, launch, openPage, pagePoint, pixels, ROOT, serve, waitForLine, waitInPage }
+import { centre, DIST, launch, openPage, pagePoint, pixels, ROOT, serve, twoFrames, waitForLine, waitInPage }
   from './browser.mjs';
 import { layoutOf } from './layout.mjs';
 import { seedRecord, storedRecord } from './storage.mjs';
@@ -49,7 +49,6 @@ async function waitForGame(page) {
                    null, 'the game to take input');
 }
 
-const nextFrame = (page) => page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
 
 const version = (page) => page.$eval('#version', (e) => e.textContent);
 
@@ -61,7 +60,7 @@ test('after one visit the game plays with the server gone, its record kept', asy
   await waitForGame(empty);
   await click(empty, at['Form1.Label3'], 2);
   await waitForLine(empty, /^\d+ show Records$/, 'the records window');
-  await nextFrame(empty);
+  await twoFrames(empty);
   const noRecord = await pixels(empty, at['Records.Edit2']);
   await fresh.close();
   elsewhere.close();
@@ -94,7 +93,7 @@ test('after one visit the game plays with the server gone, its record kept', asy
   await waitForGame(page);
   await click(page, at['Form1.Label3'], 2);
   await waitForLine(page, /^\d+ show Records$/, 'the records window, offline');
-  await nextFrame(page);
+  await twoFrames(page);
   assert.notEqual(await pixels(page, at['Records.Edit2']), noRecord, 'the records window shows the record');
   await page.close();
 });

@@ -5,20 +5,16 @@
 // go for good when the flight ends.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { centre, DEVICES, DIST, openPage, pagePoint, servedSite, waitForLine, waitInPage } from './browser.mjs';
+import { DEVICES, DIST, elementCentre, openPage, servedSite, tapOn, waitForLine, waitInPage } from './browser.mjs';
 import { layoutOf } from './layout.mjs';
 
 const site = servedSite({ '/': DIST });
 const at = layoutOf(['Form1.Label1', 'Form2.Image4', 'Form2.Label4']);
 
-async function tap(page, point) {
-  await page.touchscreen.tap(point.x, point.y);
-}
-const tapGame = async (page, rect) => tap(page, await pagePoint(page, centre(rect)));
-const tapButton = async (page, selector) => tap(page, await page.$eval(selector, (b) => {
-  const r = b.getBoundingClientRect();
-  return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-}));
+const tapButton = async (page, selector) => {
+  const p = await elementCentre(page, selector);
+  await page.touchscreen.tap(p.x, p.y);
+};
 const started = () => document.getElementById('status').textContent === '' && Module.playerFilesIn;
 
 test('phone: "Pantalla completa" puts the page on the whole screen, and its second tap takes it off', async () => {
@@ -64,12 +60,12 @@ test('phone: the screen is kept awake while the training flight is on show and s
   await waitInPage(page, started, null, 'the game to take input');
   assert.deepEqual(await locks(), [], 'no lock on the menu');
 
-  await tapGame(page, at['Form1.Label1']);
-  await tapGame(page, at['Form1.Label1']);
+  await tapOn(page, at['Form1.Label1']);
+  await tapOn(page, at['Form1.Label1']);
   await waitForLine(page, /^\d+ show Form2$/, 'the training briefing');
   assert.deepEqual(await locks(), [], 'no lock on a briefing');
-  await tapGame(page, at['Form2.Image4']);
-  await tapGame(page, at['Form2.Label4']);
+  await tapOn(page, at['Form2.Image4']);
+  await tapOn(page, at['Form2.Label4']);
   await waitForLine(page, /^\d+ show Form3$/, 'the training flight');
   await waitInPage(page, (n) => window.locks.length === n && window.locks.every((l) => !l.released), 1,
                    'the screen kept awake in the flight');

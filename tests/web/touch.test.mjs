@@ -11,8 +11,8 @@ import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { AREA, centre, DEVICES, DIST, openPage, pagePoint, pixels, ROOT, servedSite, waitForLine, waitInPage }
-  from './browser.mjs';
+import { AREA, DEVICES, DIST, elementCentre, openPage, pagePoint, pixels, ROOT, servedSite, tapOn, twoFrames,
+  waitForLine, waitInPage } from './browser.mjs';
 import { layoutOf } from './layout.mjs';
 import { assertRecordingReplays, traceLines } from './trace.mjs';
 
@@ -26,24 +26,14 @@ before(async () => {
 const at = layoutOf(['Form1.Label1', 'Form1.Label2', 'Form2.Image4', 'Form2.Label4', 'Form3.Altura', 'bomba.Edit1',
                       'bomba.Button1']);
 
-async function tap(page, rect) {
-  const p = await pagePoint(page, centre(rect));
-  await page.touchscreen.tap(p.x, p.y);
-}
-
 // Two taps at one place, as quick as a finger makes them.
 async function doubleTap(page, rect) {
-  await tap(page, rect);
-  await tap(page, rect);
+  await tapOn(page, rect);
+  await tapOn(page, rect);
 }
 
 // The centre of the on-screen button that sends `key`.
-async function buttonCentre(page, key) {
-  return page.$eval(`button[data-key="${key}"]`, (b) => {
-    const r = b.getBoundingClientRect();
-    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-  });
-}
+const buttonCentre = (page, key) => elementCentre(page, `button[data-key="${key}"]`);
 
 // How many presses of `key` the page has sent the game so far.
 const presses = (page, key) => page.evaluate((k) => window.keysSent[k] ?? 0, key);
@@ -118,7 +108,7 @@ for (const name of ['phone', 'tablet']) {
 
     // One tap on a menu option is one click: it marks the option (and plays
     // its click) but does not open it, as a double click would.
-    await tap(flight, at['Form1.Label2']);
+    await tapOn(flight, at['Form1.Label2']);
     await waitForLine(flight, /^\d+ play Form1\.\S+ started$/, 'the click sound');
     await waitInPage(flight, () => Module.resting, null, 'the game to rest after the tap');
     const clicks = traceLines(flight).filter((l) => / play Form1\.\S+ started$/.test(l));
@@ -127,8 +117,8 @@ for (const name of ['phone', 'tablet']) {
     await doubleTap(flight, at['Form1.Label1']);
     await waitForLine(flight, /^\d+ show Form2$/, 'the training briefing');
     assert.ok(!traceLines(flight).some((l) => / show mision$/.test(l)), 'the single tap opened nothing');
-    await tap(flight, at['Form2.Image4']);
-    await tap(flight, at['Form2.Label4']);
+    await tapOn(flight, at['Form2.Image4']);
+    await tapOn(flight, at['Form2.Label4']);
     await waitForLine(flight, /^\d+ show Form3$/, 'the training flight');
 
     // Climb held with one finger; the engine changed with another meanwhile.
@@ -143,7 +133,7 @@ for (const name of ['phone', 'tablet']) {
     await finger.end();
     // Lifted: no press after it.
     const pressed = await presses(flight, 'a');
-    await flight.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+    await twoFrames(flight);
     assert.equal(await presses(flight, 'a'), pressed, 'the climb stops with the finger');
     assert.equal(await presses(flight, '6'), 1, 'one tap, one press');
     assert.notEqual(await pixels(flight, at['Form3.Altura']), altitude, 'the plane climbed');
@@ -167,8 +157,6 @@ for (const name of ['phone', 'tablet']) {
 // controls below it upright and at its sides sideways, laid out as a page
 // opened at that size.
 
-// The page refits the picture in the frame that lays a new size out: two frames on, it has.
-const laidOut = (page) => page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
 const fitsWhole = (g) => g.canvas.left >= 0 && g.canvas.top >= 0 && g.canvas.right <= g.screen.width &&
                          g.canvas.bottom <= g.screen.height;
 const besidePicture = (g) => g.buttons.every((b) => b.width >= 44 && apart(b, g.canvas, 0));
@@ -181,7 +169,7 @@ test('desktop: no touch controls for a mouse, and beside the picture from the fi
   await page.touchscreen.tap(before.screen.width - 5, before.screen.height - 5);
   await waitInPage(page, () => document.querySelector('.pad button').getBoundingClientRect().width >= 44, null,
                    'the controls after the first touch');
-  await laidOut(page);
+  await twoFrames(page);  // the page refits in the frame that lays a new size out
   const after = await geometry(page);
   assert.ok(fitsWhole(after) && besidePicture(after), `the picture whole, the controls beside it: ${JSON.stringify(after)}`);
   assert.ok(after.canvas.width < before.canvas.width, 'the picture made room for them');
@@ -196,7 +184,7 @@ test('phone turned on its side and back: the picture fits again each time', asyn
     await page.setViewport(device);
     await waitInPage(page, ([w, h]) => window.innerWidth === w && window.innerHeight === h,
                      [device.width, device.height], `the page at ${device.width}x${device.height}`);
-    await laidOut(page);
+    await twoFrames(page);  // the page refits in the frame that lays a new size out
     const g = await geometry(page);
     assert.ok(fitsWhole(g) && besidePicture(g), `${device.width}x${device.height}: ${JSON.stringify(g)}`);
     if (device.isLandscape) assert.ok(g.buttons.every((b) => b.right <= g.canvas.left || b.left >= g.canvas.right));
@@ -255,7 +243,7 @@ test('tablet: the screen shows the canvas pixel for pixel, before and after a ta
   assert.equal(await page.$eval('#canvas', (c) => c.dataset.scale), '2', 'the tablet shows the picture at 2');
   assert.deepEqual(await screenAgainstCanvas(page), { differ: 0, shown: '1264x898' }, 'the menu as drawn');
   const menu = await pixels(page, AREA);
-  await tap(page, at['Form1.Label2']);
+  await tapOn(page, at['Form1.Label2']);
   await waitForLine(page, /^\d+ play Form1\.\S+ started$/, 'the click');
   await waitInPage(page, () => Module.resting, null, 'the game to rest again');
   assert.ok((await pixels(page, AREA)) !== menu, 'the tap marked the option');
